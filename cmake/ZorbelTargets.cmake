@@ -1,0 +1,22 @@
+# zorbel_library(NAME DIR DEPS...): a static library from every source under src/DIR but main.cpp.
+function(zorbel_library name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# zorbel_test(NAME DIR DEPS...): one GoogleTest binary from every source under tests/DIR.
+# Tests run headless: no display, no sound card, a throwaway data folder.
+function(zorbel_test name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE ZORBEL_CONTENT_DIR="${ZORBEL_CONTENT_DIR}"
+                                               ZORBEL_BINARY="$<TARGET_FILE:zorbel>")
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+endfunction()

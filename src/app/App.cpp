@@ -1,0 +1,84 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "app/LevelCatalog.h"
+#include "app/RaceScene.h"
+#include "core/Game.h"
+#include "core/LevelFlow.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/math/Random.h"
+#include "platform/DataDirectory.h"
+#include "platform/KeyValueStore.h"
+
+#ifndef ZORBEL_CONTENT_DIR
+#define ZORBEL_CONTENT_DIR "content"
+#endif
+
+namespace zorbel {
+
+int App::Run() {
+    if (m_options.seed) Random::InitState(*m_options.seed);
+
+    std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    if (!std::filesystem::is_directory(contentDir))
+        Log::Error(Log::Cat("Content folder ", contentDir.string(), " not found; using built-in defaults"));
+
+    // Progress and settings: without a usable store the game still runs, it just can't keep anything.
+    std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
+    std::unique_ptr<KeyValueStore> store;
+    if (DataDirectory::Ensure(dataDir)) store = KeyValueStore::Open(dataDir / KeyValueStore::DEFAULT_FILE_NAME);
+    if (!store) Log::Error(Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
+
+    LevelCatalog catalog = LevelCatalog::Load(contentDir / "levels.json");
+    FixedLevelFlow flow;
+    if (m_options.level) {
+        auto level = catalog.Find(*m_options.level);
+        if (!level) {
+            std::string names;
+            for (const Level& l : catalog.levels()) names += (names.empty() ? "" : ", ") + l.levelName;
+            std::fprintf(stderr, "zorbel: no level named '%s' (levels: %s)\n", m_options.level->c_str(), names.c_str());
+            return 2;
+        }
+        flow.level = *level;
+    } else {
+        flow.level = catalog.levels().front();
+    }
+    LevelFlow::Install(&flow);
+
+    bool headless = m_options.headless;
+    if (!headless) {
+        Log::Warning("This build has no window yet: running headless");
+        headless = true;
+    }
+    std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
+
+    int exitCode = 0;
+    {
+        Engine engine;
+        SceneManager::Register(RaceScene::NAME, [&flow](Scene& scene) { RaceScene::Build(scene, flow.level); });
+        SceneManager::LoadScene(RaceScene::NAME);
+        Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
+        Game::SetStatus(GameStatus::Playing);
+        for (std::int64_t i = 0; i < frames; ++i) engine.Frame(TimeState::FIXED_DELTA_TIME);
+
+        if (m_options.json) {
+            nlohmann::ordered_json summary;
+            summary["level"] = flow.level.levelName;
+            summary["frames"] = frames;
+            summary["status"] = ToString(Game::Status());
+            summary["timeLeft"] = Game::TimeElapsed();
+            summary["timeSpent"] = Game::transcurrentTime;
+            std::printf("%s\n", summary.dump().c_str());
+        }
+    }
+    LevelFlow::Install(nullptr);
+    if (store) store->Save();
+    return exitCode;
+}
+
+} // namespace zorbel

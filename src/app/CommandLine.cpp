@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace zorbel {
+
+namespace {
+
+template <typename Int>
+bool ParseNumber(const std::string& text, Int& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc{} && end == last;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: zorbel [options]\n"
+           "\n"
+           "A motorcycle road race through desert, ocean, snow and city.\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this text and exit\n"
+           "  --headless          run with no window, no audio device and no GPU, at a fixed 1/60 s per frame\n"
+           "  --frames N          run N frames, then exit (headless default: 600)\n"
+           "  --level NAME        start on the level NAME (default: the first level)\n"
+           "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
+           "  --content-dir DIR   read the game's content from DIR\n"
+           "  --data-dir DIR      keep settings and progress in DIR\n"
+           "                      (default: $XDG_DATA_HOME/zorbel, or ~/.local/share/zorbel)\n"
+           "  --json              print a summary of the run as JSON on exit\n"
+           "\n"
+           "Exit codes: 0 done, 1 failed to start, 2 bad command line.\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    CommandLine& o = result.options;
+
+    using Flag = std::function<void()>;
+    using Valued = std::function<std::string(const std::string&)>; // returns an error, or ""
+    const std::map<std::string, Flag> flags = {
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--json", [&] { o.json = true; }},
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--frames",
+         [&](const std::string& v) -> std::string {
+             std::int64_t n = 0;
+             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of 0 or more, not '" + v + "'";
+             o.frames = n;
+             return "";
+         }},
+        {"--seed",
+         [&](const std::string& v) -> std::string {
+             std::uint64_t n = 0;
+             if (!ParseNumber(v, n)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
+             o.seed = n;
+             return "";
+         }},
+        {"--level",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--level needs a level name";
+             o.level = v;
+             return "";
+         }},
+        {"--content-dir",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--content-dir needs a folder";
+             o.contentDir = v;
+             return "";
+         }},
+        {"--data-dir",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDir = v;
+             return "";
+         }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (auto f = flags.find(name); f != flags.end()) {
+            if (value) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            f->second();
+            continue;
+        }
+        if (auto v = valued.find(name); v != valued.end()) {
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    result.error = name + " needs a value";
+                    return result;
+                }
+                value = args[++i];
+            }
+            if (std::string error = v->second(*value); !error.empty()) {
+                result.error = error;
+                return result;
+            }
+            continue;
+        }
+        result.error = "unknown option '" + args[i] + "'";
+        return result;
+    }
+    return result;
+}
+
+} // namespace zorbel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Level.h"
+
+namespace zorbel {
+
+/// What the race core asks of the level flow, which sits above it: the level being played, and the
+/// last-ten-seconds countdown page. The level flow installs itself; until one is installed a stand-in serves a
+/// default level and loads the countdown page by its scene name when that scene exists.
+class LevelFlow {
+public:
+    virtual ~LevelFlow() = default;
+
+    virtual const Level& CurrentLevel() const = 0;
+    /// Lays the "Count Down 10" page over the race.
+    virtual void LoadCountDownTime() = 0;
+
+    /// Makes `flow` the one the race core talks to (null: back to the stand-in). The caller keeps ownership.
+    static void Install(LevelFlow* flow);
+    static LevelFlow& Current();
+};
+
+/// The stand-in level flow: a level set by hand (tests, the command line) and a plain overlay load.
+class FixedLevelFlow final : public LevelFlow {
+public:
+    const Level& CurrentLevel() const override { return level; }
+    void LoadCountDownTime() override;
+
+    Level level;
+    int countDownRequests = 0;
+};
+
+} // namespace zorbel

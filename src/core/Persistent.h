@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace zorbel {
+
+/// Keeps its object alive across scene loads.
+class Persistent : public Component {
+public:
+    void Awake() override { DontDestroyOnLoad(gameObject()); }
+};
+
+} // namespace zorbel

@@ -1,0 +1,10 @@
+#include "engine/math/Random.h"
+
+namespace zorbel {
+
+RandomGenerator& Random::Generator() {
+    static RandomGenerator generator;
+    return generator;
+}
+
+} // namespace zorbel
