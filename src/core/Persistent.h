@@ -7,7 +7,7 @@ namespace zorbel {
 /// Keeps its object alive across scene loads.
 class Persistent : public Component {
 public:
-    void Awake() override { DontDestroyOnLoad(gameObject()); }
+    void Awake() override;
 };
 
 } // namespace zorbel

@@ -469,7 +469,9 @@ void Engine::TickRoutines(bool endOfFrame) {
     // Routines started during this pass already ran their first step; they wait for the next pass.
     std::size_t n = m_routines.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (m_routines[i].dead || !Routine::Ready(m_routines[i].handle, endOfFrame)) continue;
+        // An owner on its way out runs no more steps; its routines end with it at the end of the frame.
+        if (m_routines[i].dead || m_routines[i].owner->IsDestroying()) continue;
+        if (!Routine::Ready(m_routines[i].handle, endOfFrame)) continue;
         std::uint64_t id = m_routines[i].id;
         Routine::Handle handle = m_routines[i].handle;
         m_runningStack.push_back(id);

@@ -107,6 +107,10 @@ struct DelayCase {
     float frameSeconds;
     int framesAlive; // frames after which the object is still there; it goes in the next one
 };
+void PrintTo(const DelayCase& c, std::ostream* out) {
+    *out << c.delay << " s in frames of " << c.frameSeconds << " s";
+}
+
 
 class DelayedDestroyTest : public EngineTest, public ::testing::WithParamInterface<DelayCase> {};
 

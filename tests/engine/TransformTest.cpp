@@ -104,10 +104,12 @@ struct EulerCase {
     Vector3 set;
     Vector3 read;
 };
+void PrintTo(const EulerCase& c, std::ostream* out) { *out << c.set; }
 
-class EulerTest : public EngineTest, public ::testing::WithParamInterface<EulerCase> {};
 
-TEST_P(EulerTest, AnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
+class TransformEulerTest : public EngineTest, public ::testing::WithParamInterface<EulerCase> {};
+
+TEST_P(TransformEulerTest, AnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
     const EulerCase& c = GetParam();
     Transform* t = GameObject::Create("T")->transform();
     t->SetEulerAngles(c.set);
@@ -119,7 +121,7 @@ TEST_P(EulerTest, AnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
     EXPECT_TRUE(VecNear(t->localEulerAngles(), c.read, 1e-3f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
+INSTANTIATE_TEST_SUITE_P(Angles, TransformEulerTest,
                          ::testing::Values(EulerCase{{30, 45, 60}, {30, 45, 60}},
                                            EulerCase{{-30, -45, -60}, {330, 315, 300}},
                                            EulerCase{{0, 450, 0}, {0, 90, 0}}, EulerCase{{0, 0, 0}, {0, 0, 0}}));
@@ -144,9 +146,7 @@ TEST_F(TransformTest, AxesFollowTheWorldRotation) {
     EXPECT_TRUE(VecNear(t->forward(), (parent->position() - t->position()).normalized()));
 }
 
-TEST(TransformMoves, TranslateRotateAndRotateAroundWorkInTheirSpace) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    Engine engine;
+TEST_F(TransformTest, TranslateRotateAndRotateAroundWorkInTheirSpace) {
     Transform* t = GameObject::Create("T")->transform();
     t->SetRotation(Quaternion::Euler(0, 90, 0));
     t->Translate({0, 0, 1});
@@ -165,7 +165,6 @@ TEST(TransformMoves, TranslateRotateAndRotateAroundWorkInTheirSpace) {
     t->RotateAround({0, 0, 0}, Vector3::up, 90);
     EXPECT_TRUE(VecNear(t->position(), {0, 0, -1}));
     EXPECT_TRUE(VecNear(t->forward(), {1, 0, 0}));
-    Log::SetConsoleLevel(LogLevel::Info);
 }
 
 TEST_F(TransformTest, FindFollowsAPathOfChildNames) {
