@@ -38,7 +38,8 @@ void BM_Engine_Frame_1000Objects5Components(benchmark::State& state) {
         go->AddComponent<Idle>();
     }
     engine.Frame(1.0f / 60.0f); // starts everything
-    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_Engine_Frame_1000Objects5Components);
@@ -49,7 +50,8 @@ void BM_Engine_InstantiateTemplate(benchmark::State& state) {
     Engine engine;
     GameObject* prefab = GameObject::CreateTemplate("Car");
     prefab->AddComponent<Mover>();
-    for (int i = 0; i < 4; ++i) GameObject::Create("Wheel", prefab->transform())->AddComponent<Spinner>();
+    for (int i = 0; i < 4; ++i)
+        GameObject::Create("Wheel", prefab->transform())->AddComponent<Spinner>();
     for (auto _ : state) {
         GameObject* copy = GameObject::Instantiate(*prefab);
         Object::Destroy(copy);

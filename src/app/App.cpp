@@ -31,8 +31,11 @@ int App::Run() {
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
     std::unique_ptr<KeyValueStore> store;
-    if (DataDirectory::Ensure(dataDir)) store = KeyValueStore::Open(dataDir / KeyValueStore::DEFAULT_FILE_NAME);
-    if (!store) Log::Error(Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
+    if (DataDirectory::Ensure(dataDir))
+        store = KeyValueStore::Open(dataDir / KeyValueStore::DEFAULT_FILE_NAME);
+    if (!store)
+        Log::Error(
+            Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
 
     LevelCatalog catalog = LevelCatalog::Load(contentDir / "levels.json");
     FixedLevelFlow flow;
@@ -40,8 +43,10 @@ int App::Run() {
         auto level = catalog.Find(*m_options.level);
         if (!level) {
             std::string names;
-            for (const Level& l : catalog.levels()) names += (names.empty() ? "" : ", ") + l.levelName;
-            std::fprintf(stderr, "zorbel: no level named '%s' (levels: %s)\n", m_options.level->c_str(), names.c_str());
+            for (const Level& l : catalog.levels())
+                names += (names.empty() ? "" : ", ") + l.levelName;
+            std::fprintf(stderr, "zorbel: no level named '%s' (levels: %s)\n", m_options.level->c_str(),
+                         names.c_str());
             return 2;
         }
         flow.level = *level;
@@ -60,11 +65,13 @@ int App::Run() {
     int exitCode = 0;
     {
         Engine engine;
-        SceneManager::Register(RaceScene::NAME, [&flow](Scene& scene) { RaceScene::Build(scene, flow.level); });
+        SceneManager::Register(RaceScene::NAME,
+                               [&flow](Scene& scene) { RaceScene::Build(scene, flow.level); });
         SceneManager::LoadScene(RaceScene::NAME);
         Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
         Game::SetStatus(GameStatus::Playing);
-        for (std::int64_t i = 0; i < frames; ++i) engine.Frame(TimeState::FIXED_DELTA_TIME);
+        for (std::int64_t i = 0; i < frames; ++i)
+            engine.Frame(TimeState::FIXED_DELTA_TIME);
 
         if (m_options.json) {
             nlohmann::ordered_json summary;

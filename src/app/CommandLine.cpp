@@ -26,7 +26,8 @@ std::string UsageText() {
            "\n"
            "Options:\n"
            "  --help              show this text and exit\n"
-           "  --headless          run with no window, no audio device and no GPU, at a fixed 1/60 s per frame\n"
+           "  --headless          run with no window, no audio device and no GPU, at a fixed 1/60 s per "
+           "frame\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --level NAME        start on the level NAME (default: the first level)\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
@@ -54,7 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--frames",
          [&](const std::string& v) -> std::string {
              std::int64_t n = 0;
-             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of 0 or more, not '" + v + "'";
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--frames needs a whole number of 0 or more, not '" + v + "'";
              o.frames = n;
              return "";
          }},

@@ -55,9 +55,12 @@ LevelCatalog LevelCatalog::Load(const std::filesystem::path& file) {
                 std::string where = Log::Cat(file.filename().string(), " level ", index++);
                 Level level;
                 bool ok = entry.is_object();
-                ok = ok && Read(entry, "levelName", level.levelName, where) && Read(entry, "maxTime", level.maxTime, where) &&
-                     Read(entry, "isNight", level.isNight, where) && Read(entry, "minCombo", level.minCombo, where) &&
-                     Read(entry, "minCoins", level.minCoins, where) && Read(entry, "minTime", level.minTime, where) &&
+                ok = ok && Read(entry, "levelName", level.levelName, where) &&
+                     Read(entry, "maxTime", level.maxTime, where) &&
+                     Read(entry, "isNight", level.isNight, where) &&
+                     Read(entry, "minCombo", level.minCombo, where) &&
+                     Read(entry, "minCoins", level.minCoins, where) &&
+                     Read(entry, "minTime", level.minTime, where) &&
                      Read(entry, "unblockSkulls", level.unblockSkulls, where) &&
                      Read(entry, "disableEnemyAI", level.disableEnemyAI, where) &&
                      Read(entry, "maxAttempts", level.maxAttempts, where) &&

@@ -22,12 +22,14 @@ const ShaderIds& Ids() {
 
 void CheckTime::Awake() {
     m_renders.clear();
-    for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true)) m_renders.emplace_back(r);
+    for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true))
+        m_renders.emplace_back(r);
     SceneManager::sceneLoaded().Add(Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this));
 }
 
 void CheckTime::OnDestroy() {
-    SceneManager::sceneLoaded().Remove(Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this));
+    SceneManager::sceneLoaded().Remove(
+        Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this));
 }
 
 void CheckTime::OnSceneLoaded(Scene& scene, LoadSceneMode) {

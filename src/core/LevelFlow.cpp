@@ -12,13 +12,18 @@ FixedLevelFlow& StandIn() {
 LevelFlow* s_installed = nullptr;
 } // namespace
 
-void LevelFlow::Install(LevelFlow* flow) { s_installed = flow; }
+void LevelFlow::Install(LevelFlow* flow) {
+    s_installed = flow;
+}
 
-LevelFlow& LevelFlow::Current() { return s_installed ? *s_installed : StandIn(); }
+LevelFlow& LevelFlow::Current() {
+    return s_installed ? *s_installed : StandIn();
+}
 
 void FixedLevelFlow::LoadCountDownTime() {
     ++countDownRequests;
-    if (SceneManager::IsRegistered("Count Down 10")) SceneManager::LoadScene("Count Down 10", LoadSceneMode::Additive);
+    if (SceneManager::IsRegistered("Count Down 10"))
+        SceneManager::LoadScene("Count Down 10", LoadSceneMode::Additive);
 }
 
 } // namespace zorbel

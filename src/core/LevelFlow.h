@@ -5,8 +5,8 @@
 namespace zorbel {
 
 /// What the race core asks of the level flow, which sits above it: the level being played, and the
-/// last-ten-seconds countdown page. The level flow installs itself; until one is installed a stand-in serves a
-/// default level and loads the countdown page by its scene name when that scene exists.
+/// last-ten-seconds countdown page. The level flow installs itself; until one is installed a stand-in serves
+/// a default level and loads the countdown page by its scene name when that scene exists.
 class LevelFlow {
 public:
     virtual ~LevelFlow() = default;

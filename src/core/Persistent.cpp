@@ -4,6 +4,8 @@
 
 namespace zorbel {
 
-void Persistent::Awake() { DontDestroyOnLoad(gameObject()); }
+void Persistent::Awake() {
+    DontDestroyOnLoad(gameObject());
+}
 
 } // namespace zorbel

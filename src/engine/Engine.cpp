@@ -39,6 +39,8 @@ Engine::~Engine() {
         if (!r.dead && r.handle) r.handle.destroy();
     m_routines.clear();
     m_objects.clear();
+    for (auto it = m_ownedSystems.rbegin(); it != m_ownedSystems.rend(); ++it) RemoveSystem(it->get());
+    m_ownedSystems.clear();
     s_current = previous == this ? nullptr : previous;
 }
 

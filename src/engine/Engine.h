@@ -56,6 +56,26 @@ public:
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
+    /// The engine's own instance of a system (physics, navigation, ...), made on first use and freed after
+    /// every object is gone.
+    template <typename T>
+    T& GetSystem() {
+        for (auto& owned : m_ownedSystems)
+            if (auto* found = dynamic_cast<T*>(owned.get())) return *found;
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        AddSystem(made.get());
+        m_ownedSystems.push_back(std::move(made));
+        return ref;
+    }
+    /// The system if it has been made, else null.
+    template <typename T>
+    T* FindSystem() const {
+        for (auto& owned : m_ownedSystems)
+            if (auto* found = dynamic_cast<T*>(owned.get())) return found;
+        return nullptr;
+    }
+
     /// Wraps creation of many objects (a scene build, a template tree): they wake together when the
     /// outermost scope ends, so every Awake sees its siblings and set-up fields.
     class BuildScope {
@@ -143,6 +163,7 @@ private:
     TimeState m_time;
     Phase m_phase = Phase::Idle;
     std::vector<EngineSystem*> m_systems;
+    std::vector<std::unique_ptr<EngineSystem>> m_ownedSystems;
 
     std::vector<std::unique_ptr<GameObject>> m_objects; // every live game object; GameObject::m_slot indexes it
     std::vector<Component*> m_updateList;

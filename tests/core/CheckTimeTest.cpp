@@ -18,7 +18,8 @@ protected:
         Hermes::AddListener<float>(HermesEvent::AddTimeBonus, [this](float s) { bonuses.push_back(s); });
         SceneManager::Register("Race", [this](Scene&) {
             checkpoints.clear();
-            for (int i = 0; i < 3; ++i) checkpoints.push_back(MakeCheckpoint(i, 10 + i));
+            for (int i = 0; i < 3; ++i)
+                checkpoints.push_back(MakeCheckpoint(i, 10 + i));
             GameObject* rider = GameObject::Create("Rider");
             rider->SetLayer(PLAYER_LAYER);
             riderCollider = rider->AddComponent<Collider>();
@@ -110,7 +111,7 @@ TEST_F(CheckTimeTest, PassingPaintsTheMeshesAndSwapsIlluminationByName) {
     EXPECT_EQ(renderers["Barandas"]->material().GetTexture("_Illum"), rails);
     EXPECT_EQ(renderers["Columnas"]->material().GetTexture("_Illum"), columns);
     EXPECT_EQ(renderers["asfalto"]->material().GetTexture("_Illum"), original); // names compare exactly
-    EXPECT_EQ(shared->GetColor("_Color", Color::white), Color::white);          // the shared material is untouched
+    EXPECT_EQ(shared->GetColor("_Color", Color::white), Color::white); // the shared material is untouched
 }
 
 TEST_F(CheckTimeTest, ReloadingTheRaceStartsTheOrderAgain) {
@@ -134,7 +135,8 @@ TEST_F(CheckTimeTest, PagesLaidOverTheRaceDoNotResetTheOrder) {
 }
 
 TEST_F(CheckTimeTest, DestroyedCheckpointStopsListeningForSceneLoads) {
-    for (CheckTime* c : checkpoints) Object::Destroy(c->gameObject());
+    for (CheckTime* c : checkpoints)
+        Object::Destroy(c->gameObject());
     engine.RunFrames(1);
     EXPECT_EQ(SceneManager::sceneLoaded().Count(), 0u);
 }

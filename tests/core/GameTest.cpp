@@ -45,8 +45,8 @@ TEST_F(GameTest, SettingStatusAlwaysRemembersThePreviousOne) {
 
 TEST_F(GameTest, PromptOpenedFromPromptReturnsToTheFirstPromptsStatus) {
     Game::SetStatus(GameStatus::Home);
-    Game::SetStatus(GameStatus::Quit);  // the quit prompt opens
-    Game::SetStatus(GameStatus::Rate);  // a rating prompt over it
+    Game::SetStatus(GameStatus::Quit);   // the quit prompt opens
+    Game::SetStatus(GameStatus::Rate);   // a rating prompt over it
     Game::SetStatus(Game::BackStatus()); // the rating prompt closes
     EXPECT_EQ(Game::Status(), GameStatus::Quit);
 }
@@ -65,7 +65,8 @@ TEST_F(GameTest, ClockStartsFromTheLevelsMaxTimeAndRunsOnlyWhilePlaying) {
     EXPECT_FLOAT_EQ(Game::TimeElapsed(), 90.0f);
     EXPECT_FLOAT_EQ(Game::transcurrentTime, 0.0f);
 
-    for (GameStatus s : {GameStatus::CountDown, GameStatus::Paused, GameStatus::Dead, GameStatus::LevelDone}) {
+    for (GameStatus s :
+         {GameStatus::CountDown, GameStatus::Paused, GameStatus::Dead, GameStatus::LevelDone}) {
         Game::SetStatus(s);
         engine.RunFrames(30);
         EXPECT_FLOAT_EQ(Game::TimeElapsed(), 90.0f) << ToString(s);

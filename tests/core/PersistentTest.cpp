@@ -25,7 +25,9 @@ TEST(PersistentTest, KeepsItsObjectAcrossSceneLoadsAlone) {
     EXPECT_FALSE(lost);
 }
 
-TEST(PerformanceUtilityTest, EveryDeviceIsHighTier) { EXPECT_EQ(PerformanceUtility::GetDeviceTier(), DeviceTier::High); }
+TEST(PerformanceUtilityTest, EveryDeviceIsHighTier) {
+    EXPECT_EQ(PerformanceUtility::GetDeviceTier(), DeviceTier::High);
+}
 
 } // namespace
 } // namespace zorbel

@@ -16,7 +16,8 @@ struct TimerTest : ::testing::Test {
 
 TEST_F(TimerTest, NewTimerIsStoppedAndIgnoresUpdates) {
     EXPECT_FALSE(timer.IsActive());
-    for (int i = 0; i < 10; ++i) timer.Update(1.0f);
+    for (int i = 0; i < 10; ++i)
+        timer.Update(1.0f);
     EXPECT_EQ(fired, 0);
     EXPECT_FLOAT_EQ(timer.time(), 0.0f);
 }
@@ -38,7 +39,8 @@ TEST_F(TimerTest, OneShotTimerStopsAfterFiring) {
     int count = 0;
     once.onEvent += [&] { ++count; };
     once.Start();
-    for (int i = 0; i < 10; ++i) once.Update(0.3f);
+    for (int i = 0; i < 10; ++i)
+        once.Update(0.3f);
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(once.IsActive());
     EXPECT_FLOAT_EQ(once.time(), 0.0f);

@@ -35,6 +35,8 @@ std::shared_ptr<Texture> Material::GetTexture(int id) const {
     return t ? *t : nullptr;
 }
 
-bool Material::HasProperty(int id) const { return Find(id) != nullptr; }
+bool Material::HasProperty(int id) const {
+    return Find(id) != nullptr;
+}
 
 } // namespace zorbel

@@ -13,11 +13,13 @@
 namespace zorbel {
 
 /// How a surface is drawn: a shader name and named properties (colours, floats, textures).
-/// Well-known names: "_Color" (main colour), "_MainTex", "_SpecColor", "_Shininess", "_Illum" (self-illumination map).
+/// Well-known names: "_Color" (main colour), "_MainTex", "_SpecColor", "_Shininess", "_Illum"
+/// (self-illumination map).
 class Material {
 public:
     Material() = default;
-    explicit Material(std::string name, std::string shader = "Lit") : m_name(std::move(name)), m_shader(std::move(shader)) {}
+    explicit Material(std::string name, std::string shader = "Lit")
+        : m_name(std::move(name)), m_shader(std::move(shader)) {}
 
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -42,7 +44,9 @@ public:
         return GetFloat(Shader::PropertyToID(name), fallback);
     }
     std::shared_ptr<Texture> GetTexture(int id) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
     bool HasProperty(int id) const;
 
     Color color() const { return GetColor(COLOR_ID()); }

@@ -8,7 +8,8 @@ Renderer::Renderer(const Renderer& other) : Component(other), m_sharedMaterial(o
 
 Material& Renderer::material() {
     if (!m_ownsMaterial) {
-        m_sharedMaterial = m_sharedMaterial ? std::make_shared<Material>(*m_sharedMaterial) : std::make_shared<Material>("Default");
+        m_sharedMaterial = m_sharedMaterial ? std::make_shared<Material>(*m_sharedMaterial)
+                                            : std::make_shared<Material>("Default");
         m_ownsMaterial = true;
     }
     return *m_sharedMaterial;

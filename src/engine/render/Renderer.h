@@ -16,7 +16,8 @@ public:
         m_sharedMaterial = std::move(material);
         m_ownsMaterial = false;
     }
-    /// This renderer's own material: made from the shared one on first use, so edits touch only this renderer.
+    /// This renderer's own material: made from the shared one on first use, so edits touch only this
+    /// renderer.
     Material& material();
     bool hasOwnMaterial() const { return m_ownsMaterial; }
 

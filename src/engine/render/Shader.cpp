@@ -29,7 +29,8 @@ int Shader::PropertyToID(std::string_view name) {
 const std::string& Shader::PropertyName(int id) {
     static const std::string none;
     PropertyTable& table = Table();
-    return id >= 0 && id < static_cast<int>(table.names.size()) ? table.names[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && id < static_cast<int>(table.names.size()) ? table.names[static_cast<std::size_t>(id)]
+                                                                : none;
 }
 
 } // namespace zorbel

@@ -5,7 +5,8 @@
 
 namespace zorbel {
 
-/// Material property names resolved to small integer ids, so hot paths set properties without string compares.
+/// Material property names resolved to small integer ids, so hot paths set properties without string
+/// compares.
 class Shader {
 public:
     /// The id of a property name; the same name always gives the same id.
