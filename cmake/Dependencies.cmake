@@ -6,3 +6,10 @@ find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
+
+# Detour ships no CMake config: find it by hand and wrap it in an imported target.
+find_path(DETOUR_INCLUDE_DIR DetourNavMesh.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(Detour::Detour UNKNOWN IMPORTED)
+set_target_properties(Detour::Detour PROPERTIES IMPORTED_LOCATION "${DETOUR_LIBRARY}"
+                                                INTERFACE_INCLUDE_DIRECTORIES "${DETOUR_INCLUDE_DIR}")
