@@ -218,7 +218,9 @@ void Engine::Wake(Component* c) {
     if (c->IsDestroying() || !c->m_gameObject->activeInHierarchy()) return;
     if (!c->m_awoken) {
         c->m_awoken = true;
+        RefBase alive(c);
         c->Awake();
+        if (!alive.GetObject()) return; // Awake tore its own object down (a scene load outside a frame)
     }
     if (c->m_enabled && c->m_gameObject->activeInHierarchy() && !c->IsDestroying()) ComponentActivated(c);
 }
@@ -281,18 +283,24 @@ void Engine::RunPendingStarts() {
     }
 }
 
-Engine::BuildScope::BuildScope() { ++Engine::Current().m_buildDepth; }
+Engine::BuildScope::BuildScope() {
+    Engine& engine = Engine::Current();
+    ++engine.m_buildDepth;
+    ++engine.m_loadHold;
+}
 
 Engine::BuildScope::~BuildScope() {
     Engine& engine = Engine::Current();
-    if (--engine.m_buildDepth > 0) return;
-    // Awake and OnEnable of everything made in the build, in creation order.
-    while (!engine.m_wakeQueue.empty()) {
-        auto queue = std::move(engine.m_wakeQueue);
-        engine.m_wakeQueue.clear();
-        for (auto& ref : queue)
-            if (Component* c = ref.Get()) engine.Wake(c);
+    if (--engine.m_buildDepth == 0) {
+        // Awake and OnEnable of everything made in the build, in creation order.
+        while (!engine.m_wakeQueue.empty()) {
+            auto queue = std::move(engine.m_wakeQueue);
+            engine.m_wakeQueue.clear();
+            for (auto& ref : queue)
+                if (Component* c = ref.Get()) engine.Wake(c);
+        }
     }
+    if (--engine.m_loadHold == 0 && !engine.inFrame()) engine.RunPendingLoads(); // asked for by those hooks
 }
 
 void Engine::RequestDestroy(Object* object, float delay) {
@@ -505,7 +513,9 @@ Scene* Engine::Load(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     Scene* scene = NewScene(std::string(name), Scene::Kind::Normal);
-    if (inFrame())
+    // In a frame, or from a hook of a build (a boot scene's Awake), building now would free objects whose
+    // hooks are still running: the load waits for the scene step, or until the build is done.
+    if (inFrame() || m_loadHold > 0)
         m_pendingLoads.push_back({std::string(name), mode, scene});
     else
         BuildScene(scene->m_name, mode, scene);
@@ -541,6 +551,7 @@ std::shared_ptr<AsyncOperation> Engine::UnloadAsync(Scene* scene) {
 Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode, Scene* scene) {
     auto builder = m_builders.find(name);
     if (builder == m_builders.end()) return nullptr;
+    ++m_loadHold; // loads asked for by the hooks below wait until this one is done
     if (mode == LoadSceneMode::Single) {
         auto loaded = m_loaded;
         for (Scene* s : loaded)
@@ -557,6 +568,7 @@ Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode, Scene* sc
     }
     if (mode == LoadSceneMode::Additive && previousActive && previousActive->m_loaded) m_activeScene = previousActive;
     m_sceneLoaded.Invoke(*scene, mode);
+    if (--m_loadHold == 0 && !inFrame()) RunPendingLoads();
     return scene;
 }
 
@@ -580,12 +592,15 @@ void Engine::UnloadNow(Scene* scene) {
     m_sceneUnloaded.Invoke(*scene);
 }
 
+void Engine::RunPendingLoads() {
+    if (m_pendingLoads.empty()) return;
+    auto loads = std::move(m_pendingLoads);
+    m_pendingLoads.clear();
+    for (auto& load : loads) BuildScene(load.name, load.mode, load.scene);
+}
+
 void Engine::SceneStep() {
-    if (!m_pendingLoads.empty()) {
-        auto loads = std::move(m_pendingLoads);
-        m_pendingLoads.clear();
-        for (auto& load : loads) BuildScene(load.name, load.mode, load.scene);
-    }
+    RunPendingLoads();
     if (m_asyncOps.empty()) return;
     // Operations finish in the order they were asked for.
     auto ops = m_asyncOps;

@@ -151,6 +151,7 @@ private:
     Scene* NewScene(std::string name, Scene::Kind kind);
     Scene* BuildScene(const std::string& name, LoadSceneMode mode, Scene* scene);
     void UnloadNow(Scene* scene);
+    void RunPendingLoads();
     void SceneStep();
     Scene* Load(std::string_view name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode);
@@ -172,6 +173,7 @@ private:
     bool m_runListsDirty = true;
 
     int m_buildDepth = 0;
+    int m_loadHold = 0; // builds under way: scene loads asked for meanwhile wait until they are done
     std::vector<Ref<Component>> m_wakeQueue;
     std::vector<Ref<Component>> m_startQueue;
     std::vector<RefBase> m_destroyQueue;

@@ -12,7 +12,8 @@ public:
     void Update() override {
         Recorder::Update();
         if (Time::frameCount() != frame) return;
-        for (Object* target : targets) Object::Destroy(target);
+        for (Object* target : targets)
+            Object::Destroy(target);
     }
     std::uint64_t frame = 1;
     std::vector<Object*> targets;
@@ -69,7 +70,8 @@ TEST_F(DestroyTest, DestroyingOthersAndItselfDuringUpdateIsSafe) {
     // The victims come after the killer in the update order, and one of them is the killer's own object.
     auto* killer = GameObject::Create("Killer")->AddComponent<Killer>(&m_events, "Killer", false);
     std::vector<GameObject*> victims;
-    for (int i = 0; i < 5; ++i) victims.push_back(Make("Victim" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        victims.push_back(Make("Victim" + std::to_string(i)));
     killer->frame = 2;
     killer->targets.assign(victims.begin(), victims.end());
     killer->targets.push_back(victims[2]->GetComponent<Recorder>()); // already on its way with its object
@@ -111,7 +113,6 @@ void PrintTo(const DelayCase& c, std::ostream* out) {
     *out << c.delay << " s in frames of " << c.frameSeconds << " s";
 }
 
-
 class DelayedDestroyTest : public EngineTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(DelayedDestroyTest, WaitsTheDelayInScaledSeconds) {
@@ -141,9 +142,9 @@ TEST_F(DestroyTest, DestroyingTwiceOrTwoWaysRunsEachHookOnce) {
     Object::Destroy(parent, 0.5f);
     Object::Destroy(nullptr);
     Frames(40);
-    EXPECT_EQ(WithoutFrameHooks(), (Events{"Parent.Awake", "Parent.OnEnable", "Child.Awake", "Child.OnEnable",
-                                           "Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable",
-                                           "Parent.OnDestroy"}));
+    EXPECT_EQ(WithoutFrameHooks(),
+              (Events{"Parent.Awake", "Parent.OnEnable", "Child.Awake", "Child.OnEnable", "Child.OnDisable",
+                      "Child.OnDestroy", "Parent.OnDisable", "Parent.OnDestroy"}));
 }
 
 TEST_F(DestroyTest, OnDestroyMayDestroyMoreAndItAllGoesInTheSameFrame) {

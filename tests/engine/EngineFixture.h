@@ -112,13 +112,16 @@ protected:
     Events WithoutFrameHooks() const {
         Events out;
         for (const auto& e : m_events) {
-            bool perFrame = e.ends_with(".Update") || e.ends_with(".LateUpdate") || e.ends_with(".FixedUpdate");
+            bool perFrame =
+                e.ends_with(".Update") || e.ends_with(".LateUpdate") || e.ends_with(".FixedUpdate");
             if (!perFrame) out.push_back(e);
         }
         return out;
     }
 
-    bool Saw(std::string_view event) const { return std::find(m_events.begin(), m_events.end(), event) != m_events.end(); }
+    bool Saw(std::string_view event) const {
+        return std::find(m_events.begin(), m_events.end(), event) != m_events.end();
+    }
 
     // Declared before the engine so the engine's teardown hooks still have somewhere to write.
     Events m_events;
@@ -131,7 +134,8 @@ private:
 /// Vectors equal within a tolerance per component, with both values in the failure message.
 inline ::testing::AssertionResult VecNear(const Vector3& actual, const Vector3& expected, float tol = 1e-4f) {
     Vector3 d = actual - expected;
-    if (std::abs(d.x) <= tol && std::abs(d.y) <= tol && std::abs(d.z) <= tol) return ::testing::AssertionSuccess();
+    if (std::abs(d.x) <= tol && std::abs(d.y) <= tol && std::abs(d.z) <= tol)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual << " is not within " << tol << " of " << expected;
 }
 

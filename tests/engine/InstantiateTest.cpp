@@ -17,6 +17,7 @@ public:
     Ref<Transform> wheel;
     Ref<Component> brake;
     Ref<Transform> track;
+    Ref<GameObject> self;
     std::vector<Ref<Transform>> parts;
 };
 
@@ -68,6 +69,7 @@ protected:
         tunables->wheel = wheel->transform();
         tunables->brake = brake;
         tunables->track = track->transform();
+        tunables->self = bike;
         tunables->parts = {wheel->transform(), track->transform()};
     }
 
@@ -86,7 +88,8 @@ TEST_F(InstantiateTest, TemplatesNeverWakeUpdateOrShowUpInScenes) {
     EXPECT_FALSE(probe->sawSibling) << "no Awake";
     EXPECT_EQ(GameObject::Find("Bike"), nullptr);
     EXPECT_EQ(GameObject::FindObjectOfType<Tunables>(true), nullptr);
-    for (GameObject* go : SceneManager::GetActiveScene()->GetRootGameObjects()) EXPECT_NE(go, bike);
+    for (GameObject* go : SceneManager::GetActiveScene()->GetRootGameObjects())
+        EXPECT_NE(go, bike);
 }
 
 TEST_F(InstantiateTest, ACopyIsADeepCopyOfTheTreeFlagsPlacementAndFields) {
@@ -134,6 +137,7 @@ TEST_F(InstantiateTest, RefsIntoTheTemplatePointAtTheCopyAndRefsOutOfItStay) {
     EXPECT_EQ(t->wheel.Get(), wheel);
     EXPECT_EQ(t->brake.Get(), wheel->GetComponent<Brake>());
     EXPECT_EQ(t->track.Get(), track->transform());
+    EXPECT_EQ(t->self.Get(), copy);
     ASSERT_EQ(t->parts.size(), 2u);
     EXPECT_EQ(t->parts[0].Get(), wheel);
     EXPECT_EQ(t->parts[1].Get(), track->transform());
@@ -158,6 +162,23 @@ TEST_F(InstantiateTest, TheCopyWakesOnceAllItsComponentsAndChildrenExist) {
     EXPECT_EQ(Only("Start"), (Events{"Bike(Clone).Start"}));
     copy->transform()->Find("Spare")->gameObject()->SetActive(true);
     EXPECT_EQ(WithoutFrameHooks().back(), "Spare.OnEnable");
+}
+
+TEST_F(InstantiateTest, ACopyMadeAndDestroyedInOneFrameWakesAndGoesWithoutEverStarting) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (Time::frameCount() != 2) return;
+            GameObject* copy = GameObject::Instantiate(*mould);
+            Object::Destroy(copy);
+        }
+        GameObject* mould = nullptr;
+    };
+    GameObject::Create("Spawner")->AddComponent<Spawner>()->mould = bike;
+    Frames(3);
+    EXPECT_EQ(WithoutFrameHooks(), (Events{"Bike(Clone).Awake", "Bike(Clone).OnEnable",
+                                           "Bike(Clone).OnDisable", "Bike(Clone).OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("Bike(Clone)"), nullptr);
 }
 
 TEST_F(InstantiateTest, InstantiatingAComponentReturnsTheCopysCounterpart) {

@@ -28,8 +28,8 @@ TEST_F(LifecycleTest, OneBuildWakesEverythingFirstInCreationOrderThenRunsDepthFi
 
     Frame();
     EXPECT_EQ(Take(), (Events{"A.Start", "A2.Start", "C.Start", "B.Start", "A.FixedUpdate", "A2.FixedUpdate",
-                              "B.FixedUpdate", "C.FixedUpdate", "A.Update", "A2.Update", "B.Update", "C.Update",
-                              "A.LateUpdate", "A2.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
+                              "B.FixedUpdate", "C.FixedUpdate", "A.Update", "A2.Update", "B.Update",
+                              "C.Update", "A.LateUpdate", "A2.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
 
     Frame();
     EXPECT_TRUE(Only("Start").empty()) << "Start runs once";
@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, OutsideABuildAComponentWakesAtOnceAndStartsWithTheNextFram
     EXPECT_FALSE(Saw("Late.LateUpdate")) << "not started yet";
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Events{"Late.Start", "Solo.FixedUpdate", "Late.FixedUpdate", "Solo.Update", "Late.Update",
-                              "Solo.LateUpdate", "Late.LateUpdate"}));
+    EXPECT_EQ(Take(), (Events{"Late.Start", "Solo.FixedUpdate", "Late.FixedUpdate", "Solo.Update",
+                              "Late.Update", "Solo.LateUpdate", "Late.LateUpdate"}));
 }
 
 // The order of a frame's phases, seen from one frame in the middle of a run.
@@ -112,8 +112,8 @@ TEST_F(LifecycleTest, AFrameRunsFixedUpdateUpdateRoutinesLateUpdateSceneStepEndO
 
     Frame();
     EXPECT_EQ(Take(), (Events{"Conductor.FixedUpdate", "Conductor.Update", "Conductor.routine",
-                              "Conductor.LateUpdate", "Extra.built", "Conductor.endOfFrame", "Victim.OnDisable",
-                              "Victim.OnDestroy"}));
+                              "Conductor.LateUpdate", "Extra.built", "Conductor.endOfFrame",
+                              "Victim.OnDisable", "Victim.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingDisablesTheEnabledComponentsOfTheSubtreeAndReactivatingEnablesThem) {
@@ -175,7 +175,8 @@ TEST_F(LifecycleTest, ADisabledComponentWakesButGetsNoHooksUntilEnabledThenStart
     Frame();
     EXPECT_EQ(Take(), (Events{"Sleeper.OnEnable"}));
     Frame();
-    EXPECT_EQ(Take(), (Events{"Sleeper.Start", "Sleeper.FixedUpdate", "Sleeper.Update", "Sleeper.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Events{"Sleeper.Start", "Sleeper.FixedUpdate", "Sleeper.Update", "Sleeper.LateUpdate"}));
 
     sleeper->SetEnabled(false);
     sleeper->SetEnabled(false);
@@ -256,7 +257,8 @@ TEST_F(LifecycleTest, TeardownOfTheEngineDisablesAndDestroysEverythingThatWoke) 
     Frame();
     Take();
     EndEngine();
-    EXPECT_EQ(WithoutFrameHooks(), (Events{"Live.OnDisable", "Live.OnDestroy", "Kept.OnDisable", "Kept.OnDestroy"}));
+    EXPECT_EQ(WithoutFrameHooks(),
+              (Events{"Live.OnDisable", "Live.OnDestroy", "Kept.OnDisable", "Kept.OnDestroy"}));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
     }
     static std::vector<int> Values(const std::vector<Other*>& found) {
         std::vector<int> values;
-        for (const Other* o : found) values.push_back(o ? o->value : -1);
+        for (const Other* o : found)
+            values.push_back(o ? o->value : -1);
         return values;
     }
     static int ValueOf(const Other* o) { return o ? o->value : -1; }
@@ -51,10 +52,12 @@ protected:
 TEST_F(QueryTest, GetComponentLooksAtTheObjectOnlyInTheOrderTheComponentsWereAdded) {
     EXPECT_EQ(ValueOf(b1->GetComponent<Other>()), 3);
     EXPECT_EQ(Values(b1->GetComponents<Other>()), (std::vector<int>{3, 4}));
-    EXPECT_EQ(b1->GetComponent<Component>(), b1->transform()) << "the transform is always the first component";
+    EXPECT_EQ(b1->GetComponent<Component>(), b1->transform())
+        << "the transform is always the first component";
     EXPECT_EQ(b1->GetComponent<Transform>(), b1->transform());
     EXPECT_EQ(b->GetComponent<Other>(), nullptr) << "children are not searched";
-    EXPECT_EQ(ValueOf(b1->GetComponent<Other>()->GetComponents<Other>().back()), 4) << "the component forwards";
+    EXPECT_EQ(ValueOf(b1->GetComponent<Other>()->GetComponents<Other>().back()), 4)
+        << "the component forwards";
 }
 
 TEST_F(QueryTest, GetComponentInChildrenIsSelfFirstThenDepthFirstAndSkipsInactiveUnlessAsked) {

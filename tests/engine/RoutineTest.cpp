@@ -8,7 +8,9 @@ namespace {
 
 using routine_detail::WaitAwaiter;
 
-std::string At(std::string_view what) { return std::string(what) + "@" + std::to_string(Time::frameCount()); }
+std::string At(std::string_view what) {
+    return std::string(what) + "@" + std::to_string(Time::frameCount());
+}
 
 // Notes "<what>@<frame>" before and after one wait. `token` lives in the routine's frame, so its use count
 // tells whether the frame has been freed.
@@ -60,8 +62,9 @@ struct WaitCase {
     float frameSeconds;
     int resumeFrame;
 };
-void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -86,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"NextFrame", [] { return NextFrame(); }, 0.25f, 1},
                       WaitCase{"EndOfFrame", [] { return WaitForEndOfFrame(); }, 0.25f, 1},
                       WaitCase{"UntilTrue", [] { return WaitUntil([] { return true; }); }, 0.25f, 1},
-                      WaitCase{"WhileFrameBelow3", [] { return WaitWhile([] { return Time::frameCount() < 3; }); },
-                               0.25f, 3}),
+                      WaitCase{"WhileFrameBelow3",
+                               [] { return WaitWhile([] { return Time::frameCount() < 3; }); }, 0.25f, 3}),
     [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, RoutinesRunAfterUpdateAndEndOfFrameAfterLateUpdate) {
@@ -191,8 +194,9 @@ struct EndCase {
     std::function<void(GameObject* parent, GameObject* owner, Component* component)> act;
     bool ends;
 };
-void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
-
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoutineOwnerTest : public RoutineTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -221,19 +225,19 @@ TEST_P(RoutineOwnerTest, TheRoutineEndsWithoutRunningTheRestWhenTheOwnerGoesAway
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, RoutineOwnerTest,
-    ::testing::Values(EndCase{"Deactivated", [](GameObject*, GameObject* o, Component*) { o->SetActive(false); }, true},
-                      EndCase{"ParentDeactivated", [](GameObject* p, GameObject*, Component*) { p->SetActive(false); },
-                              true},
-                      EndCase{"Destroyed", [](GameObject*, GameObject* o, Component*) { Object::Destroy(o); }, true},
-                      EndCase{"ParentDestroyed", [](GameObject* p, GameObject*, Component*) { Object::Destroy(p); },
-                              true},
-                      EndCase{"ComponentDestroyed", [](GameObject*, GameObject*, Component* c) { Object::Destroy(c); },
-                              true},
-                      EndCase{"DestroyedAtOnce",
-                              [](GameObject*, GameObject* o, Component*) { Object::DestroyImmediate(o); }, true},
-                      // Switching the component off leaves its routines running.
-                      EndCase{"ComponentDisabled", [](GameObject*, GameObject*, Component* c) { c->SetEnabled(false); },
-                              false}),
+    ::testing::Values(
+        EndCase{"Deactivated", [](GameObject*, GameObject* o, Component*) { o->SetActive(false); }, true},
+        EndCase{"ParentDeactivated", [](GameObject* p, GameObject*, Component*) { p->SetActive(false); },
+                true},
+        EndCase{"Destroyed", [](GameObject*, GameObject* o, Component*) { Object::Destroy(o); }, true},
+        EndCase{"ParentDestroyed", [](GameObject* p, GameObject*, Component*) { Object::Destroy(p); }, true},
+        EndCase{"ComponentDestroyed", [](GameObject*, GameObject*, Component* c) { Object::Destroy(c); },
+                true},
+        EndCase{"DestroyedAtOnce",
+                [](GameObject*, GameObject* o, Component*) { Object::DestroyImmediate(o); }, true},
+        // Switching the component off leaves its routines running.
+        EndCase{"ComponentDisabled", [](GameObject*, GameObject*, Component* c) { c->SetEnabled(false); },
+                false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // Switches its own object off from inside the routine, or stops itself.

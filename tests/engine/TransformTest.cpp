@@ -57,7 +57,8 @@ TEST_F(TransformTest, PointsAndVectorsRoundTripThroughANonUniformlyScaledTurnedH
         EXPECT_TRUE(VecNear(toLocal.MultiplyPoint3x4(world), p));
         EXPECT_TRUE(VecNear(leaf->InverseTransformVector(leaf->TransformVector(p)), p));
         EXPECT_TRUE(VecNear(leaf->InverseTransformDirection(leaf->TransformDirection(p)), p));
-        EXPECT_NEAR(leaf->TransformDirection(p).magnitude(), p.magnitude(), 1e-4f) << "directions ignore scale";
+        EXPECT_NEAR(leaf->TransformDirection(p).magnitude(), p.magnitude(), 1e-4f)
+            << "directions ignore scale";
     }
     EXPECT_TRUE(VecNear(leaf->TransformPoint({0, 0, 0}), leaf->position()));
     EXPECT_TRUE(VecNear(child->TransformPoint(leaf->localPosition()), leaf->position()));
@@ -104,8 +105,9 @@ struct EulerCase {
     Vector3 set;
     Vector3 read;
 };
-void PrintTo(const EulerCase& c, std::ostream* out) { *out << c.set; }
-
+void PrintTo(const EulerCase& c, std::ostream* out) {
+    *out << c.set;
+}
 
 class TransformEulerTest : public EngineTest, public ::testing::WithParamInterface<EulerCase> {};
 
@@ -113,7 +115,8 @@ TEST_P(TransformEulerTest, AnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
     const EulerCase& c = GetParam();
     Transform* t = GameObject::Create("T")->transform();
     t->SetEulerAngles(c.set);
-    Quaternion expected = Quaternion::AngleAxis(c.set.y, Vector3::up) * Quaternion::AngleAxis(c.set.x, Vector3::right) *
+    Quaternion expected = Quaternion::AngleAxis(c.set.y, Vector3::up) *
+                          Quaternion::AngleAxis(c.set.x, Vector3::right) *
                           Quaternion::AngleAxis(c.set.z, Vector3::forward);
     EXPECT_TRUE(RotNear(t->rotation(), expected));
     EXPECT_TRUE(VecNear(t->eulerAngles(), c.read, 1e-3f));
@@ -124,7 +127,8 @@ TEST_P(TransformEulerTest, AnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
 INSTANTIATE_TEST_SUITE_P(Angles, TransformEulerTest,
                          ::testing::Values(EulerCase{{30, 45, 60}, {30, 45, 60}},
                                            EulerCase{{-30, -45, -60}, {330, 315, 300}},
-                                           EulerCase{{0, 450, 0}, {0, 90, 0}}, EulerCase{{0, 0, 0}, {0, 0, 0}}));
+                                           EulerCase{{0, 450, 0}, {0, 90, 0}},
+                                           EulerCase{{0, 0, 0}, {0, 0, 0}}));
 
 TEST_F(TransformTest, AxesFollowTheWorldRotation) {
     child->SetLocalRotation(Quaternion::Euler(90, 0, 0));
