@@ -6,6 +6,8 @@ find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
+# Window, GL context and input devices.
+find_package(SDL2 REQUIRED CONFIG)
 
 # Detour ships no CMake config: find it by hand and wrap it in an imported target.
 find_path(DETOUR_INCLUDE_DIR DetourNavMesh.h PATH_SUFFIXES recastnavigation REQUIRED)

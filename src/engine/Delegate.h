@@ -73,7 +73,9 @@ class Event {
 public:
     using Handler = Delegate<Args...>;
 
+    /// Adds a handler; an empty one is ignored (it would have nothing to call).
     void Add(Handler handler) {
+        if (!handler) return;
         auto next = m_handlers ? std::make_shared<List>(*m_handlers) : std::make_shared<List>();
         next->push_back(std::move(handler));
         m_handlers = std::move(next);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -65,6 +66,18 @@ void Engine::RunFrames(int frames, float deltaSeconds) {
 }
 
 namespace {
+// A hook that throws costs that component its step, not the game: log it and go on with the rest.
+template <typename Hook>
+inline void Guarded(Component* c, const char* hook, Hook&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(Log::Cat(hook, " of a component on ", c->name(), " failed: ", e.what()));
+    } catch (...) {
+        Log::Error(Log::Cat(hook, " of a component on ", c->name(), " failed"));
+    }
+}
+
 inline bool Runnable(const Component* c) {
     return c->enabled() && !c->IsDestroying() && c->gameObject()->activeInHierarchy();
 }
@@ -103,7 +116,7 @@ void Engine::Frame(float realDeltaSeconds) {
         if (m_runListsDirty) RebuildRunLists();
         for (std::size_t i = 0, n = m_fixedUpdateList.size(); i < n; ++i) {
             Component* c = m_fixedUpdateList[i];
-            if (c->m_started && Runnable(c)) c->FixedUpdate();
+            if (c->m_started && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         for (EngineSystem* system : m_systems) system->FixedStep(TimeState::FIXED_DELTA_TIME);
         t.inFixedStep = false;
@@ -116,7 +129,7 @@ void Engine::Frame(float realDeltaSeconds) {
     if (m_runListsDirty) RebuildRunLists();
     for (std::size_t i = 0, n = m_updateList.size(); i < n; ++i) {
         Component* c = m_updateList[i];
-        if (c->m_started && Runnable(c)) c->Update();
+        if (c->m_started && Runnable(c)) Guarded(c, "Update", [c] { c->Update(); });
     }
 
     m_phase = Phase::Routines;
@@ -126,7 +139,7 @@ void Engine::Frame(float realDeltaSeconds) {
     if (m_runListsDirty) RebuildRunLists();
     for (std::size_t i = 0, n = m_lateUpdateList.size(); i < n; ++i) {
         Component* c = m_lateUpdateList[i];
-        if (c->m_started && Runnable(c)) c->LateUpdate();
+        if (c->m_started && Runnable(c)) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     m_phase = Phase::SceneStep;
@@ -219,7 +232,7 @@ void Engine::Wake(Component* c) {
     if (!c->m_awoken) {
         c->m_awoken = true;
         RefBase alive(c);
-        c->Awake();
+        Guarded(c, "Awake", [c] { c->Awake(); });
         if (!alive.GetObject()) return; // Awake tore its own object down (a scene load outside a frame)
     }
     if (c->m_enabled && c->m_gameObject->activeInHierarchy() && !c->IsDestroying()) ComponentActivated(c);
@@ -228,14 +241,14 @@ void Engine::Wake(Component* c) {
 void Engine::ComponentActivated(Component* c) {
     if (c->m_onEnableCalled || !c->CanDisable()) return;
     c->m_onEnableCalled = true;
-    c->OnEnable();
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     if (!c->m_started) QueueStart(c);
 }
 
 void Engine::ComponentDeactivated(Component* c) {
     if (!c->m_onEnableCalled) return;
     c->m_onEnableCalled = false;
-    c->OnDisable();
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::RefreshActive(GameObject* object, bool parentActive) {
@@ -278,7 +291,7 @@ void Engine::RunPendingStarts() {
             c->m_startQueued = false;
             if (c->m_started || !Runnable(c)) continue; // a disabled one queues again on its next OnEnable
             c->m_started = true;
-            c->Start();
+            Guarded(c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -370,7 +383,7 @@ void Engine::DestroyObjectTree(GameObject* root) {
             Component* c = g->m_components[i].get();
             if (c->m_awoken) {
                 c->m_awoken = false;
-                c->OnDestroy();
+                Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
     // Out of the hierarchy, then freed children first.
@@ -398,7 +411,7 @@ void Engine::DestroyComponent(Component* c) {
     StopRoutinesOf(c);
     if (c->m_awoken) {
         c->m_awoken = false;
-        c->OnDestroy();
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     StopRoutinesOf(c);
     for (EngineSystem* system : m_systems) system->ComponentDestroyed(*c);
