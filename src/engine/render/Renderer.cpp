@@ -1,9 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "engine/render/RenderSystem.h"
+
 namespace zorbel {
 
 Renderer::Renderer(const Renderer& other) : Component(other), m_sharedMaterial(other.m_sharedMaterial) {
-    // A copy starts on the shared material; its own copy is made on demand like any renderer's.
+    // A copy starts on the shared material; its own copy is made on demand like any renderer's. It has not
+    // been seen yet, and it is not part of the original's batch.
 }
 
 Material& Renderer::material() {
@@ -13,6 +20,36 @@ Material& Renderer::material() {
         m_ownsMaterial = true;
     }
     return *m_sharedMaterial;
+}
+
+const std::shared_ptr<Mesh>& Renderer::drawnMesh() const {
+    static const std::shared_ptr<Mesh> none;
+    return none;
+}
+
+Bounds Renderer::bounds() const {
+    const std::shared_ptr<Mesh>& mesh = drawnMesh();
+    const Transform* t = transform();
+    if (!mesh) return Bounds(t->position(), Vector3::zero);
+    const bool sameMesh =
+        !m_boundsMesh.owner_before(mesh) && !mesh.owner_before(m_boundsMesh) && !m_boundsMesh.expired();
+    if (!sameMesh || m_boundsVersion != mesh->version) {
+        m_localBounds = mesh->bounds();
+        m_boundsMesh = mesh;
+        m_boundsVersion = mesh->version;
+    }
+    // The box of a transformed box: the centre moves, each extent spreads over the rotated, scaled axes.
+    const Matrix4x4 m = t->localToWorldMatrix();
+    const Vector3 c = m.MultiplyPoint3x4(m_localBounds.center());
+    const Vector3& e = m_localBounds.extents();
+    Vector3 extents;
+    for (int row = 0; row < 3; ++row)
+        extents[row] = std::abs(m(row, 0)) * e.x + std::abs(m(row, 1)) * e.y + std::abs(m(row, 2)) * e.z;
+    return Bounds(c, extents * 2.0f);
+}
+
+void Renderer::Awake() {
+    Engine::Current().GetSystem<RenderSystem>().Register(this);
 }
 
 } // namespace zorbel

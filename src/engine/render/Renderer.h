@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace zorbel {
 
-/// Something drawn: a material (shared between renderers until one asks for its own copy).
+/// Something drawn: a material (shared between renderers until one asks for its own copy), and whether any
+/// camera saw it in the last frame. Renderers join the engine's RenderSystem when they wake; a subclass that
+/// overrides Awake calls Renderer::Awake.
 class Renderer : public Component {
 public:
     /// The material shared with other renderers; editing it changes them all.
@@ -21,13 +26,35 @@ public:
     Material& material();
     bool hasOwnMaterial() const { return m_ownsMaterial; }
 
+    /// Seen by at least one camera in the last rendered frame (computed with or without a window).
+    bool isVisible() const { return m_isVisible; }
+    /// The mesh this renderer draws; null when it has none.
+    virtual const std::shared_ptr<Mesh>& drawnMesh() const;
+    /// World-space box around the drawn mesh (a zero-sized box at the object when there is none).
+    Bounds bounds() const;
+    /// Merged into a static batch: still culled one by one (visibility stays per renderer), drawn as part of
+    /// the combined mesh.
+    bool isStaticBatched() const { return m_staticBatched; }
+
+    void Awake() override;
+
 protected:
     Renderer() = default;
     Renderer(const Renderer& other);
 
 private:
+    friend class RenderSystem;
+    friend class StaticBatcher;
+
     std::shared_ptr<Material> m_sharedMaterial;
     bool m_ownsMaterial = false;
+    bool m_isVisible = false;
+    bool m_staticBatched = false;
+    // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is
+    // what made culling dear.
+    mutable std::weak_ptr<Mesh> m_boundsMesh;
+    mutable std::uint32_t m_boundsVersion = 0;
+    mutable Bounds m_localBounds;
 };
 
 } // namespace zorbel

@@ -6,7 +6,8 @@
 
 namespace zorbel {
 
-/// An image in memory (RGBA8); the renderer uploads it when it first draws with it.
+/// An image in memory (RGBA8, rows bottom first as GL takes them); the renderer uploads it when it first
+/// draws with it. The pixels never change after construction, so an upload is kept for the texture's life.
 class Texture {
 public:
     Texture() = default;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace zorbel {
+
+/// Everything a drawing backend needs for one frame, gathered on the CPU by the RenderSystem: the cameras
+/// in drawing order with what each of them sees, the light, the settings and the overlay.
+struct RenderFrame {
+    /// One mesh to draw with one material and placement.
+    struct Item {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+        Matrix4x4 localToWorld;
+    };
+    /// One camera's pass.
+    struct View {
+        Matrix4x4 view;
+        Matrix4x4 projection;
+        Vector3 position;
+        Camera::ClearFlags clearFlags = Camera::ClearFlags::SolidColor;
+        Color background;
+        std::vector<Item> items; // sorted by material, then mesh
+    };
+
+    std::vector<View> views;
+    bool hasLight = false;
+    Vector3 lightDirection = Vector3::forward; // the way the light travels
+    Color lightColor = Color::black;           // colour times intensity
+    RenderSettings::Values settings;
+    const SpriteBatch* overlay = nullptr;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+
+} // namespace zorbel

@@ -1,0 +1,160 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace zorbel {
+
+struct RenderSystem::CameraCull {
+    Camera* camera;
+    Frustum frustum;
+    std::array<float, Camera::LAYER_COUNT> farForLayer;
+    Matrix4x4 view;
+    Matrix4x4 projection;
+};
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Register(Renderer* renderer) {
+    if (std::find(m_renderers.begin(), m_renderers.end(), renderer) == m_renderers.end())
+        m_renderers.push_back(renderer);
+}
+
+void RenderSystem::Register(Camera* camera) {
+    if (std::find(m_cameras.begin(), m_cameras.end(), camera) == m_cameras.end()) m_cameras.push_back(camera);
+}
+
+void RenderSystem::Register(Light* light) {
+    if (std::find(m_lights.begin(), m_lights.end(), light) == m_lights.end()) m_lights.push_back(light);
+}
+
+void RenderSystem::ComponentDestroyed(Component& component) {
+    if (auto* r = dynamic_cast<Renderer*>(&component))
+        std::erase(m_renderers, r);
+    else if (auto* c = dynamic_cast<Camera*>(&component))
+        std::erase(m_cameras, c);
+    else if (auto* l = dynamic_cast<Light*>(&component))
+        std::erase(m_lights, l);
+}
+
+void RenderSystem::Render() {
+    std::vector<CameraCull> culls;
+    std::vector<Camera*> enabled;
+    for (Camera* camera : m_cameras)
+        if (camera->isActiveAndEnabled()) enabled.push_back(camera);
+    std::stable_sort(enabled.begin(), enabled.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* camera : enabled) {
+        const Transform* t = camera->transform();
+        Matrix4x4 view = camera->worldToCameraMatrix();
+        Matrix4x4 projection = camera->projectionMatrix();
+        CameraCull cull{
+            camera, Frustum(projection * view, t->position(), t->forward()), {}, view, projection};
+        for (int layer = 0; layer < Camera::LAYER_COUNT; ++layer)
+            cull.farForLayer[static_cast<std::size_t>(layer)] = camera->CullDistanceForLayer(layer);
+        culls.push_back(std::move(cull));
+    }
+
+    const bool drawing = m_backend != nullptr;
+    if (drawing) {
+        m_frame.views.resize(culls.size());
+        for (std::size_t i = 0; i < culls.size(); ++i)
+            m_frame.views[i].items.clear();
+    }
+
+    // Decide first, tell afterwards: the hooks may create, enable or destroy renderers.
+    struct Change {
+        Ref<Renderer> renderer;
+        bool visible;
+    };
+    std::vector<Change> changes;
+    m_visibleCount = 0;
+    for (Renderer* r : m_renderers) {
+        bool seen = false;
+        const std::shared_ptr<Mesh>& mesh = r->drawnMesh();
+        if (mesh && r->isActiveAndEnabled()) {
+            const Bounds box = r->bounds();
+            const int layer = r->gameObject()->layer();
+            for (std::size_t i = 0; i < culls.size(); ++i) {
+                const CameraCull& cull = culls[i];
+                if (layer < 0 || layer >= Camera::LAYER_COUNT ||
+                    !(cull.camera->cullingMask() & (1u << layer)))
+                    continue;
+                if (!cull.frustum.Intersects(box, cull.farForLayer[static_cast<std::size_t>(layer)]))
+                    continue;
+                seen = true;
+                ++m_visibleCount;
+                if (drawing && !r->isStaticBatched())
+                    m_frame.views[i].items.push_back(
+                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
+            }
+        }
+        if (seen != r->m_isVisible) {
+            r->m_isVisible = seen;
+            changes.push_back({r, seen});
+        }
+    }
+
+    if (drawing) {
+        BuildFrame(culls);
+        m_backend->Draw(m_frame);
+        m_frame.overlay = nullptr;
+    }
+    m_overlay.Clear();
+
+    for (const Change& change : changes) {
+        Renderer* r = change.renderer.Get();
+        if (!r) continue;
+        std::vector<Ref<Component>> targets;
+        for (const auto& c : r->gameObject()->components())
+            targets.emplace_back(c.get());
+        for (const Ref<Component>& ref : targets) {
+            Component* c = ref.Get();
+            if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+            if (change.visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
+        }
+    }
+}
+
+void RenderSystem::BuildFrame(const std::vector<CameraCull>& culls) {
+    for (std::size_t i = 0; i < culls.size(); ++i) {
+        const Camera* camera = culls[i].camera;
+        RenderFrame::View& view = m_frame.views[i];
+        view.view = culls[i].view;
+        view.projection = culls[i].projection;
+        view.position = camera->transform()->position();
+        view.clearFlags = camera->clearFlags();
+        view.background = camera->backgroundColor();
+        // Fewest state changes: group by material, then by mesh.
+        std::sort(view.items.begin(), view.items.end(),
+                  [](const RenderFrame::Item& a, const RenderFrame::Item& b) {
+                      if (a.material != b.material) return a.material.get() < b.material.get();
+                      return a.mesh.get() < b.mesh.get();
+                  });
+    }
+    m_frame.hasLight = false;
+    for (const Light* light : m_lights) {
+        if (!light->isActiveAndEnabled()) continue;
+        m_frame.hasLight = true;
+        m_frame.lightDirection = light->transform()->forward();
+        m_frame.lightColor = light->color() * light->intensity();
+        break;
+    }
+    m_frame.settings = m_settings;
+    m_frame.overlay = &m_overlay;
+    m_frame.screenWidth = Screen::width();
+    m_frame.screenHeight = Screen::height();
+}
+
+} // namespace zorbel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace zorbel {
+
+class Camera;
+class Light;
+class Renderer;
+
+/// The engine's renderer: once a frame it culls every renderer against every enabled camera on the CPU,
+/// keeps "seen by a camera" up to date (OnBecameVisible / OnBecameInvisible on the renderer's object), and,
+/// when a drawing backend is attached, hands it the frame. Without a backend everything but the drawing
+/// still happens. Reach it with `Engine::Current().GetSystem<RenderSystem>()`.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem() = default;
+    ~RenderSystem() override;
+
+    /// Attaches the drawing backend (null detaches it). The system shares ownership, so a GL backend keeps
+    /// its context alive for as long as it may draw.
+    void SetBackend(std::shared_ptr<RenderBackend> backend) { m_backend = std::move(backend); }
+    const std::shared_ptr<RenderBackend>& backend() const { return m_backend; }
+
+    /// The 2D overlay of the coming frame: fill it during the frame, it is drawn after the 3D scene and then
+    /// emptied.
+    SpriteBatch& overlay() { return m_overlay; }
+
+    /// This engine's lighting and fog (see RenderSettings).
+    RenderSettings::Values& settings() { return m_settings; }
+
+    /// Renderer and camera pairs that passed culling in the last frame (parts of a static batch count as
+    /// well as their combined meshes).
+    int visibleCount() const { return m_visibleCount; }
+    /// The backend's draw calls for the last frame (0 without a backend).
+    int drawCalls() const { return m_backend ? m_backend->drawCalls() : 0; }
+
+    /// Called by the components when they wake; they leave when destroyed.
+    void Register(Renderer* renderer);
+    void Register(Camera* camera);
+    void Register(Light* light);
+    /// Cameras and lights in the order they woke, enabled or not.
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
+    const std::vector<Light*>& lights() const { return m_lights; }
+
+    void Render() override;
+    void ComponentDestroyed(Component& component) override;
+
+private:
+    struct CameraCull;
+    void BuildFrame(const std::vector<CameraCull>& culls);
+
+    std::vector<Renderer*> m_renderers;
+    std::vector<Camera*> m_cameras;
+    std::vector<Light*> m_lights;
+    std::shared_ptr<RenderBackend> m_backend;
+    SpriteBatch m_overlay;
+    RenderSettings::Values m_settings;
+    RenderFrame m_frame; // kept between frames so its lists keep their memory
+    int m_visibleCount = 0;
+};
+
+} // namespace zorbel
