@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/models/Model.h"
+#include "engine/math/Color.h"
+
+namespace zorbel {
+
+/// The player's ten motorcycles, numbered as the garage numbers them (0 Max ... 9 Panigale). Each faces +z
+/// with its wheels on the ground at y = 0, about 2.1 m long. Parts: "Vehicle" (frame and bodywork),
+/// "Comand" (fork and bars, at the steering head) with "FrontWheel" under it, "BackWheel", "Headlight",
+/// "TailLight" and "Seat" (no mesh: where the rider's hips go).
+class MotorcycleModels {
+public:
+    static constexpr int MOTORCYCLE_COUNT = 10;
+
+    /// One of the ten motorcycles; an unknown number is logged and built as 0. At night the lamps glow.
+    static Model Motorcycle(int model, bool night = false);
+    /// A motorcycle with a rider seated on it (the rider's parts under "Seat").
+    static Model MotorcycleWithRider(int model, int character, const Color& outfit, const Color& helmet,
+                                     bool night = false);
+};
+
+} // namespace zorbel

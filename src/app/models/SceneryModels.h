@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/models/Model.h"
+#include "app/models/ModelPalette.h"
+
+namespace zorbel {
+
+/// Roadside props; each world uses three of them.
+enum class PropKind {
+    Cactus = 0,
+    Rock = 1,
+    Mesa = 2,
+    Palm = 3,
+    BeachHut = 4,
+    Buoy = 5,
+    Pine = 6,
+    Snowbank = 7,
+    IceRock = 8,
+    Building = 9,
+    LampPost = 10,
+    Bench = 11,
+};
+
+/// Scenery standing on the ground at y = 0. Most props are one part, "Prop"; a building adds "Windows" and a
+/// lamp post or buoy "Lamp", which glow at night. The seed picks the size and shape: the same seed always
+/// gives the same prop.
+class SceneryModels {
+public:
+    static constexpr int KIND_COUNT = 12;
+
+    static Model Prop(PropKind kind, std::uint32_t seed, bool night = false);
+    /// The props that belong to a world, in a fixed order.
+    static std::vector<PropKind> PropsOf(World world);
+    static bool IsNight(World world) { return world == World::CityNight; }
+};
+
+} // namespace zorbel
