@@ -32,15 +32,18 @@ Engine::~Engine() {
     // Everything goes, persistent objects and templates too; OnDisable and OnDestroy still run.
     for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it) {
         auto roots = (*it)->m_roots;
-        for (Transform* root : roots) DestroyObjectTree(root->gameObject());
+        for (Transform* root : roots)
+            DestroyObjectTree(root->gameObject());
     }
     auto templates = m_templates->m_roots;
-    for (Transform* root : templates) DestroyObjectTree(root->gameObject());
+    for (Transform* root : templates)
+        DestroyObjectTree(root->gameObject());
     for (auto& r : m_routines)
         if (!r.dead && r.handle) r.handle.destroy();
     m_routines.clear();
     m_objects.clear();
-    for (auto it = m_ownedSystems.rbegin(); it != m_ownedSystems.rend(); ++it) RemoveSystem(it->get());
+    for (auto it = m_ownedSystems.rbegin(); it != m_ownedSystems.rend(); ++it)
+        RemoveSystem(it->get());
     m_ownedSystems.clear();
     s_current = previous == this ? nullptr : previous;
 }
@@ -50,19 +53,24 @@ Engine& Engine::Current() {
     return *s_current;
 }
 
-Engine* Engine::TryCurrent() { return s_current; }
+Engine* Engine::TryCurrent() {
+    return s_current;
+}
 
 void Engine::AddSystem(EngineSystem* system) {
     if (system && std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end())
         m_systems.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(m_systems, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(m_systems, system);
+}
 
 // ---------------------------------------------------------------- the frame
 
 void Engine::RunFrames(int frames, float deltaSeconds) {
-    for (int i = 0; i < frames; ++i) Frame(deltaSeconds);
+    for (int i = 0; i < frames; ++i)
+        Frame(deltaSeconds);
 }
 
 namespace {
@@ -97,9 +105,11 @@ void Engine::Frame(float realDeltaSeconds) {
     if (!m_delayedDestroys.empty()) {
         auto due = std::stable_partition(m_delayedDestroys.begin(), m_delayedDestroys.end(),
                                          [&](const DelayedDestroy& d) { return d.at > t.time; });
-        std::vector<DelayedDestroy> now(std::make_move_iterator(due), std::make_move_iterator(m_delayedDestroys.end()));
+        std::vector<DelayedDestroy> now(std::make_move_iterator(due),
+                                        std::make_move_iterator(m_delayedDestroys.end()));
         m_delayedDestroys.erase(due, m_delayedDestroys.end());
-        for (auto& d : now) RequestDestroy(d.target.GetObject(), 0.0f);
+        for (auto& d : now)
+            RequestDestroy(d.target.GetObject(), 0.0f);
     }
 
     // Fixed steps: as many 1/60 s steps as the frame covers, but never so many that a slow frame snowballs.
@@ -118,7 +128,8 @@ void Engine::Frame(float realDeltaSeconds) {
             Component* c = m_fixedUpdateList[i];
             if (c->m_started && Runnable(c)) Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-        for (EngineSystem* system : m_systems) system->FixedStep(TimeState::FIXED_DELTA_TIME);
+        for (EngineSystem* system : m_systems)
+            system->FixedStep(TimeState::FIXED_DELTA_TIME);
         t.inFixedStep = false;
         RunPendingStarts();
     }
@@ -146,14 +157,16 @@ void Engine::Frame(float realDeltaSeconds) {
     SceneStep();
 
     m_phase = Phase::Render;
-    for (EngineSystem* system : m_systems) system->Render();
+    for (EngineSystem* system : m_systems)
+        system->Render();
 
     m_phase = Phase::EndOfFrame;
     TickRoutines(true);
     if (!m_endOfFrameWork.empty()) {
         auto work = std::move(m_endOfFrameWork);
         m_endOfFrameWork.clear();
-        for (auto& w : work) w();
+        for (auto& w : work)
+            w();
     }
     FlushDestroys();
     m_phase = Phase::Idle;
@@ -198,15 +211,18 @@ void Engine::Unregister(GameObject* object) {
 void Engine::VisitObjects(bool includeTemplates, const std::function<void(GameObject*)>& visit) const {
     std::vector<Transform*> stack;
     auto walk = [&](const Scene* scene) {
-        for (auto it = scene->m_roots.rbegin(); it != scene->m_roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = scene->m_roots.rbegin(); it != scene->m_roots.rend(); ++it)
+            stack.push_back(*it);
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
             visit(t->gameObject());
-            for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it) stack.push_back(*it);
+            for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it)
+                stack.push_back(*it);
         }
     };
-    for (const Scene* scene : m_loaded) walk(scene);
+    for (const Scene* scene : m_loaded)
+        walk(scene);
     if (includeTemplates) walk(m_templates);
 }
 
@@ -225,7 +241,9 @@ void Engine::RebuildRunLists() {
     m_runListsDirty = false;
 }
 
-void Engine::QueueWake(Component* component) { m_wakeQueue.emplace_back(component); }
+void Engine::QueueWake(Component* component) {
+    m_wakeQueue.emplace_back(component);
+}
 
 void Engine::Wake(Component* c) {
     if (c->IsDestroying() || !c->m_gameObject->activeInHierarchy()) return;
@@ -272,7 +290,8 @@ void Engine::RefreshActive(GameObject* object, bool parentActive) {
         if (object->m_activeInHierarchy != active) return; // a hook flipped it back; that call did the rest
     }
     auto children = object->m_transform->m_children;
-    for (Transform* child : children) RefreshActive(child->gameObject(), object->m_activeInHierarchy);
+    for (Transform* child : children)
+        RefreshActive(child->gameObject(), object->m_activeInHierarchy);
 }
 
 void Engine::QueueStart(Component* c) {
@@ -333,8 +352,10 @@ void Engine::RequestDestroy(Object* object, float delay) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->m_destroying = true;
-            for (auto& c : g->m_components) c->m_destroying = true;
-            for (Transform* child : g->m_transform->m_children) stack.push_back(child->gameObject());
+            for (auto& c : g->m_components)
+                c->m_destroying = true;
+            for (Transform* child : g->m_transform->m_children)
+                stack.push_back(child->gameObject());
         }
     }
     m_destroyQueue.emplace_back(object);
@@ -369,9 +390,11 @@ void Engine::DestroyObjectTree(GameObject* root) {
         stack.pop_back();
         tree.push_back(g);
         g->m_destroying = true;
-        for (auto& c : g->m_components) c->m_destroying = true;
+        for (auto& c : g->m_components)
+            c->m_destroying = true;
         auto& children = g->m_transform->m_children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     for (GameObject* g : tree)
         for (auto& c : g->m_components) {
@@ -396,7 +419,8 @@ void Engine::DestroyObjectTree(GameObject* root) {
         GameObject* g = *it;
         for (auto& c : g->m_components) {
             StopRoutinesOf(c.get()); // OnDestroy may have started one
-            for (EngineSystem* system : m_systems) system->ComponentDestroyed(*c);
+            for (EngineSystem* system : m_systems)
+                system->ComponentDestroyed(*c);
             c->m_link->target = nullptr;
         }
         g->m_link->target = nullptr;
@@ -414,7 +438,8 @@ void Engine::DestroyComponent(Component* c) {
         Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     StopRoutinesOf(c);
-    for (EngineSystem* system : m_systems) system->ComponentDestroyed(*c);
+    for (EngineSystem* system : m_systems)
+        system->ComponentDestroyed(*c);
     GameObject* go = c->m_gameObject;
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -436,206 +461,6 @@ void Engine::MoveToScene(GameObject* root, Scene* scene) {
         stack.insert(stack.end(), x->m_children.begin(), x->m_children.end());
     }
     MarkHierarchyDirty();
-}
-
-// ---------------------------------------------------------------- routines
-
-RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
-    if (!owner || !owner->m_gameObject || !owner->m_gameObject->activeInHierarchy() || owner->IsDestroying()) {
-        Log::Warning(Log::Cat("Routine couldn't be started because the object ", owner ? owner->name() : "",
-                              " is inactive"));
-        return {};
-    }
-    Routine::Handle handle = routine.Release();
-    if (!handle) return {};
-    std::uint64_t id = m_nextRoutineId++;
-    m_routines.push_back({id, owner, handle});
-    // It runs at once, up to its first wait.
-    m_runningStack.push_back(id);
-    bool alive = Routine::Step(handle);
-    m_runningStack.pop_back();
-    auto stopped = std::find(m_stopWhenSuspended.begin(), m_stopWhenSuspended.end(), id);
-    bool stop = stopped != m_stopWhenSuspended.end();
-    if (stop) m_stopWhenSuspended.erase(stopped);
-    if (!alive || stop) {
-        for (auto& r : m_routines)
-            if (r.id == id) KillRoutine(r);
-        return alive && !stop ? RoutineHandle{id} : RoutineHandle{};
-    }
-    return RoutineHandle{id};
-}
-
-void Engine::KillRoutine(RunningRoutine& r) {
-    if (r.dead) return;
-    if (std::find(m_runningStack.begin(), m_runningStack.end(), r.id) != m_runningStack.end()) {
-        // It is the one running (it stopped itself): it goes when it next waits.
-        m_stopWhenSuspended.push_back(r.id);
-        return;
-    }
-    r.dead = true;
-    Routine::Handle h = std::exchange(r.handle, {});
-    if (h) h.destroy();
-}
-
-void Engine::StopRoutine(std::uint64_t id) {
-    for (auto& r : m_routines)
-        if (r.id == id) KillRoutine(r);
-}
-
-void Engine::StopRoutinesOf(const Component* owner) {
-    for (auto& r : m_routines)
-        if (r.owner == owner) KillRoutine(r);
-}
-
-void Engine::TickRoutines(bool endOfFrame) {
-    ++m_routineTickDepth;
-    // Routines started during this pass already ran their first step; they wait for the next pass.
-    std::size_t n = m_routines.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // An owner on its way out runs no more steps; its routines end with it at the end of the frame.
-        if (m_routines[i].dead || m_routines[i].owner->IsDestroying()) continue;
-        if (!Routine::Ready(m_routines[i].handle, endOfFrame)) continue;
-        std::uint64_t id = m_routines[i].id;
-        Routine::Handle handle = m_routines[i].handle;
-        m_runningStack.push_back(id);
-        bool alive = Routine::Step(handle);
-        m_runningStack.pop_back();
-        auto stopped = std::find(m_stopWhenSuspended.begin(), m_stopWhenSuspended.end(), id);
-        bool stop = stopped != m_stopWhenSuspended.end();
-        if (stop) m_stopWhenSuspended.erase(stopped);
-        if (!alive || stop) KillRoutine(m_routines[i]);
-    }
-    if (--m_routineTickDepth == 0)
-        std::erase_if(m_routines, [](const RunningRoutine& r) { return r.dead; });
-}
-
-// ---------------------------------------------------------------- scenes
-
-Scene* Engine::NewScene(std::string name, Scene::Kind kind) {
-    auto scene = std::make_unique<Scene>();
-    scene->m_name = std::move(name);
-    scene->m_kind = kind;
-    scene->m_handle = m_nextSceneHandle++;
-    m_scenes.push_back(std::move(scene));
-    return m_scenes.back().get();
-}
-
-Scene* Engine::Load(std::string_view name, LoadSceneMode mode) {
-    if (m_builders.find(name) == m_builders.end()) {
-        Log::Error(Log::Cat("Scene '", name, "' couldn't be loaded because it has not been registered"));
-        return nullptr;
-    }
-    Scene* scene = NewScene(std::string(name), Scene::Kind::Normal);
-    // In a frame, or from a hook of a build (a boot scene's Awake), building now would free objects whose
-    // hooks are still running: the load waits for the scene step, or until the build is done.
-    if (inFrame() || m_loadHold > 0)
-        m_pendingLoads.push_back({std::string(name), mode, scene});
-    else
-        BuildScene(scene->m_name, mode, scene);
-    return scene;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadAsync(std::string_view name, LoadSceneMode mode) {
-    if (m_builders.find(name) == m_builders.end()) {
-        Log::Error(Log::Cat("Scene '", name, "' couldn't be loaded because it has not been registered"));
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    op->m_name = std::string(name);
-    op->m_mode = mode;
-    op->m_framesTotal = op->m_framesLeft = m_backgroundLoadFrames;
-    op->m_scene = NewScene(op->m_name, Scene::Kind::Normal);
-    m_asyncOps.push_back(op);
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> Engine::UnloadAsync(Scene* scene) {
-    for (const auto& existing : m_asyncOps)
-        if (existing->m_unload && existing->m_scene == scene) return existing;
-    auto op = std::make_shared<AsyncOperation>();
-    op->m_unload = true;
-    op->m_name = scene->m_name;
-    op->m_scene = scene;
-    scene->m_unloading = true;
-    m_asyncOps.push_back(op);
-    return op;
-}
-
-Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode, Scene* scene) {
-    auto builder = m_builders.find(name);
-    if (builder == m_builders.end()) return nullptr;
-    ++m_loadHold; // loads asked for by the hooks below wait until this one is done
-    if (mode == LoadSceneMode::Single) {
-        auto loaded = m_loaded;
-        for (Scene* s : loaded)
-            if (s->m_kind == Scene::Kind::Normal) UnloadNow(s);
-    }
-    scene->m_loaded = true;
-    m_loaded.push_back(scene);
-    Scene* previousActive = m_activeScene;
-    m_activeScene = scene; // what the builder makes lands in the new scene
-    {
-        BuildScope build;
-        SceneBuilder make = builder->second; // the builder may register scenes
-        make(*scene);
-    }
-    if (mode == LoadSceneMode::Additive && previousActive && previousActive->m_loaded) m_activeScene = previousActive;
-    m_sceneLoaded.Invoke(*scene, mode);
-    if (--m_loadHold == 0 && !inFrame()) RunPendingLoads();
-    return scene;
-}
-
-void Engine::UnloadNow(Scene* scene) {
-    if (!scene->m_loaded) return;
-    scene->m_unloading = true;
-    auto roots = scene->m_roots;
-    for (Transform* root : roots) DestroyObjectTree(root->gameObject());
-    scene->m_roots.clear();
-    scene->m_loaded = false;
-    scene->m_unloading = false;
-    std::erase(m_loaded, scene);
-    if (m_activeScene == scene) {
-        m_activeScene = nullptr;
-        for (Scene* s : m_loaded)
-            if (s->m_kind == Scene::Kind::Normal) {
-                m_activeScene = s;
-                break;
-            }
-    }
-    m_sceneUnloaded.Invoke(*scene);
-}
-
-void Engine::RunPendingLoads() {
-    if (m_pendingLoads.empty()) return;
-    auto loads = std::move(m_pendingLoads);
-    m_pendingLoads.clear();
-    for (auto& load : loads) BuildScene(load.name, load.mode, load.scene);
-}
-
-void Engine::SceneStep() {
-    RunPendingLoads();
-    if (m_asyncOps.empty()) return;
-    // Operations finish in the order they were asked for.
-    auto ops = m_asyncOps;
-    bool blocked = false;
-    for (auto& op : ops) {
-        if (op->m_unload) {
-            if (blocked) continue;
-            UnloadNow(op->m_scene);
-        } else {
-            if (op->m_framesLeft > 0) --op->m_framesLeft;
-            op->m_progress = 0.9f * (1.0f - static_cast<float>(op->m_framesLeft) / static_cast<float>(op->m_framesTotal));
-            if (blocked || op->m_framesLeft > 0) {
-                blocked = true;
-                continue;
-            }
-            BuildScene(op->m_name, op->m_mode, op->m_scene);
-        }
-        op->m_progress = 1.0f;
-        op->m_done = true;
-        std::erase(m_asyncOps, op);
-        op->completed.Invoke(*op);
-    }
 }
 
 } // namespace zorbel
