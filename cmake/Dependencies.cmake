@@ -11,6 +11,7 @@ find_package(SDL2 REQUIRED CONFIG)
 # GL entry points, and PNG writing (stb, compiled into libstb).
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet) # CMake's Bullet config is broken on Debian
 
 # Detour ships no CMake config: find it by hand and wrap it in an imported target.
 find_path(DETOUR_INCLUDE_DIR DetourNavMesh.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -8,8 +8,18 @@ namespace zorbel {
 
 namespace {
 std::array<std::string, 32>& Names() {
-    // The engine's own layers; the game names the rest from its layer table.
-    static std::array<std::string, 32> names = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    // Layers 0-5 are the engine's own; 8 and up are the game's:
+    //   8 "Road"      road surfaces and level geometry the rider's ground ray looks for
+    //   9 "Player"    the rider's body
+    //  10 "Enemy"     traffic vehicles
+    //  11 "Item"      pickups lying on the road
+    //  12 "Obstacle"  things to crash into that are not traffic
+    //  13 "Trigger"   volumes that only report overlaps (checkpoints, kill zones)
+    //  14 "Camera"    the camera's own volume
+    // The rest stay free for SetLayerName.
+    static std::array<std::string, 32> names = {
+        "Default", "TransparentFX", "Ignore Raycast", "",     "Water",    "UI",      "",      "",
+        "Road",    "Player",        "Enemy",          "Item", "Obstacle", "Trigger", "Camera"};
     return names;
 }
 } // namespace

@@ -1,0 +1,172 @@
+#pragma once
+
+// Private to the physics .cpp files: the only header that sees Bullet. Nothing outside src/engine/physics
+// includes it.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace zorbel {
+
+class BulletWorld;
+class PhysicsWorld;
+class Transform;
+struct BodyProxy;
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+/// The world pose of a transform (scale is baked into the shapes instead).
+btTransform PoseOf(const Transform& transform);
+
+/// What a Bullet object's user pointer points at: one collider, or a body and its colliders.
+struct PhysicsProxy {
+    enum class Kind { Collider, Body };
+    explicit PhysicsProxy(Kind k) : kind(k) {}
+    Kind kind;
+};
+
+/// A collider in the world: its shape, and either its own collision object or a place in a body's compound.
+struct ColliderProxy : PhysicsProxy {
+    explicit ColliderProxy(Collider& c) : PhysicsProxy(Kind::Collider), collider(&c) {}
+    Collider* collider;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btStridingMeshInterface> mesh; // triangles behind a mesh shape
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    btTransform offset = btTransform::getIdentity(); // the shape's centre in the object's frame
+    std::unique_ptr<btCollisionObject> object;       // standalone: a collider without a body, or a trigger
+    BodyProxy* attached = nullptr;                   // the body it belongs to, if any
+    BodyProxy* member = nullptr;                     // the body whose compound holds the shape
+    bool trigger = false;
+    bool shapeDirty = true;
+    bool concaveWarned = false;
+};
+
+/// A Rigidbody in the world: a Bullet body whose shape is the compound of its member colliders.
+struct BodyProxy : PhysicsProxy {
+    explicit BodyProxy(Rigidbody& r) : PhysicsProxy(Kind::Body), rigidbody(&r) {}
+    Rigidbody* rigidbody;
+    btDefaultMotionState motion;
+    btCompoundShape compound{false};
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> members; // by compound child index
+    bool membersDirty = true;
+    // The transform pose last written by (or read into) the simulation, to notice the game moving the body.
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+};
+
+/// Lets pairs of kinematic bodies (and bodies against static colliders) make contacts, and applies the
+/// layer matrix and ignored pairs before the narrow phase.
+class ZorbelDispatcher : public btCollisionDispatcher {
+public:
+    ZorbelDispatcher(btCollisionConfiguration* config, BulletWorld& world)
+        : btCollisionDispatcher(config), m_world(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    BulletWorld& m_world;
+};
+
+/// The Bullet side of PhysicsWorld.
+class BulletWorld {
+public:
+    explicit BulletWorld(PhysicsWorld& owner);
+    ~BulletWorld();
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddRigidbody(Rigidbody& body);
+    void RemoveRigidbody(Rigidbody& body);
+    void ApplySettings(BodyProxy& body);
+    void SetGravity(const Vector3& gravity);
+    void Forget(const Component& component);
+    void MarkShapeDirty(ColliderProxy& proxy);
+
+    /// Builds what changed since the last call: shapes, compounds, membership.
+    void Resolve();
+    /// Resolve, then push moved transforms into the simulation.
+    void SyncIn();
+    void Step(float dt);
+
+    bool ShouldCollide(const btCollisionObject* a, const btCollisionObject* b) const;
+    /// The collider behind a hit on an object; `child` is the compound child index (ignored for others).
+    Collider* ColliderOf(const btCollisionObject* object, int child) const;
+    /// Whether a query with this mask and trigger rule may see the collider.
+    static bool QuerySees(const Collider& collider, int layerMask, QueryTriggerInteraction triggers);
+    /// Cheap first test of an object for a query: false only when no collider behind it can pass.
+    bool QueryMaySee(const btCollisionObject* object, int layerMask, QueryTriggerInteraction triggers) const;
+
+    btDiscreteDynamicsWorld& world() { return *m_world; }
+    Bounds BoundsOf(const ColliderProxy& proxy) const;
+
+    std::array<std::uint32_t, 32> layerCollides;               // bit j of row i: layers i and j collide
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored; // collider instance ids, smaller first
+
+private:
+    struct PairState {
+        Ref<Collider> a, b; // a has the smaller instance id
+        bool trigger = false;
+        std::vector<ContactPoint> contacts; // normals point from b toward a
+        Vector3 relativeVelocity;           // a's velocity minus b's
+    };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    enum class Phase { Enter, Stay, Exit };
+
+    void BuildShape(ColliderProxy& proxy);
+    void Detach(ColliderProxy& proxy);
+    void Attach(ColliderProxy& proxy);
+    void RebuildCompound(BodyProxy& body);
+    void AddBodyToWorld(BodyProxy& body);
+    BodyProxy* FindOwner(const Collider& collider) const;
+    int LayerOf(const btCollisionObject* object) const;
+    bool HasBody(const btCollisionObject* object) const;
+    void CollectContacts(std::map<PairKey, PairState>& pairs);
+    void Dispatch(const PairState& pair, Phase phase);
+
+    PhysicsWorld& m_owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> m_config;
+    std::unique_ptr<ZorbelDispatcher> m_dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+
+    std::vector<std::unique_ptr<ColliderProxy>> m_colliders; // in the order they joined
+    std::vector<std::unique_ptr<BodyProxy>> m_bodies;
+    bool m_membershipDirty = false;       // a body came or went: every collider's owner is looked up again
+    bool m_dirty = false;                 // something waits for Resolve
+    std::map<PairKey, PairState> m_pairs; // touching after the last step
+};
+
+} // namespace zorbel
