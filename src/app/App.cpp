@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelCatalog.h"
-#include "app/RaceScene.h"
 #include "core/Game.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
@@ -25,8 +24,6 @@ int App::Run() {
     if (m_options.seed) Random::InitState(*m_options.seed);
 
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
-    if (!std::filesystem::is_directory(contentDir))
-        Log::Error(Log::Cat("Content folder ", contentDir.string(), " not found; using built-in defaults"));
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
@@ -37,7 +34,15 @@ int App::Run() {
         Log::Error(
             Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
 
-    LevelCatalog catalog = LevelCatalog::Load(contentDir / "levels.json");
+    // Every level is read and checked before anything runs: a broken file is a content bug to fix, not
+    // something to race on.
+    LevelCatalog catalog = LevelCatalog::Load(contentDir);
+    if (!catalog.ok()) {
+        for (const std::string& error : catalog.errors())
+            std::fprintf(stderr, "zorbel: %s\n", error.c_str());
+        std::fprintf(stderr, "zorbel: the levels in %s can't be used\n", contentDir.string().c_str());
+        return 2;
+    }
     FixedLevelFlow flow;
     if (m_options.level) {
         auto level = catalog.Find(*m_options.level);
@@ -65,9 +70,8 @@ int App::Run() {
     int exitCode = 0;
     {
         Engine engine;
-        SceneManager::Register(RaceScene::NAME,
-                               [&flow](Scene& scene) { RaceScene::Build(scene, flow.level); });
-        SceneManager::LoadScene(RaceScene::NAME);
+        catalog.RegisterScenes();
+        SceneManager::LoadScene(flow.level.levelName);
         Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
         Game::SetStatus(GameStatus::Playing);
         for (std::int64_t i = 0; i < frames; ++i)

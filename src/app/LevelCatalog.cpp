@@ -1,88 +1,101 @@
 #include "app/LevelCatalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/level/LevelFormat.h"
+#include "app/level/LevelScene.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace zorbel {
 
 namespace {
 
-// Reads one optional field, checking its type; false (logged) when present with the wrong type.
-template <typename T>
-bool Read(const nlohmann::json& entry, const char* key, T& out, const std::string& where) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return true;
-    bool ok;
-    if constexpr (std::is_same_v<T, bool>)
-        ok = it->is_boolean();
-    else if constexpr (std::is_same_v<T, std::string>)
-        ok = it->is_string();
-    else if constexpr (std::is_integral_v<T>)
-        ok = it->is_number_integer();
-    else
-        ok = it->is_number();
-    if (!ok) {
-        Log::Error(Log::Cat(where, ": '", key, "' has the wrong type"));
-        return false;
-    }
-    out = it->get<T>();
+// Level names become file names: keep them to characters that are safe everywhere.
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
     return true;
 }
 
-Level BuiltInLevel() {
-    Level level;
-    level.levelName = "Desert-1";
-    level.maxTime = 100;
-    return level;
+// The names in the list file, or nothing (with the error) when the list is unusable.
+std::optional<std::vector<std::string>> ReadList(const std::filesystem::path& file,
+                                                 std::vector<std::string>& errors) {
+    const std::string where = file.string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        errors.push_back(where + ": can't be read (no such file)");
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(file, ec) > LevelFormat::MAX_FILE_BYTES || ec) {
+        errors.push_back(where + ": can't be read (missing or larger than 4 MiB)");
+        return std::nullopt;
+    }
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+        errors.push_back(where + ": is not valid JSON");
+        return std::nullopt;
+    }
+    if (!doc.is_object() || !doc.contains("levels")) {
+        errors.push_back(where + ": 'levels' is missing");
+        return std::nullopt;
+    }
+    for (const auto& item : doc.items())
+        if (item.key() != "levels") Log::Warning(where + ": unknown key '" + item.key() + "' is ignored");
+    const auto& list = doc["levels"];
+    if (!list.is_array()) {
+        errors.push_back(where + ": 'levels' must be a list of level names");
+        return std::nullopt;
+    }
+    if (list.empty()) {
+        errors.push_back(where + ": 'levels' must name at least one level");
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string field = "'levels[" + std::to_string(i) + "]'";
+        if (!list[i].is_string()) {
+            errors.push_back(where + ": " + field + " must be a level name in quotes");
+            continue;
+        }
+        const auto& name = list[i].get_ref<const std::string&>();
+        if (!IsSafeName(name)) {
+            errors.push_back(where + ": " + field + " must be letters, digits, '-' or '_' (1 to 64), not '" +
+                             name.substr(0, 80) + "'");
+            continue;
+        }
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            errors.push_back(where + ": " + field + " names '" + name + "' a second time");
+            continue;
+        }
+        names.push_back(name);
+    }
+    return names;
 }
 
 } // namespace
 
-LevelCatalog LevelCatalog::Load(const std::filesystem::path& file) {
+LevelCatalog LevelCatalog::Load(const std::filesystem::path& contentDir) {
     LevelCatalog catalog;
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error(Log::Cat("Level list ", file.string(), " can't be read; using the built-in level"));
-    } else {
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
-            Log::Error(Log::Cat("Level list ", file.string(), " is damaged (expected {\"levels\": [...]})"));
-        } else {
-            int index = 0;
-            for (const auto& entry : doc["levels"]) {
-                std::string where = Log::Cat(file.filename().string(), " level ", index++);
-                Level level;
-                bool ok = entry.is_object();
-                ok = ok && Read(entry, "levelName", level.levelName, where) &&
-                     Read(entry, "maxTime", level.maxTime, where) &&
-                     Read(entry, "isNight", level.isNight, where) &&
-                     Read(entry, "minCombo", level.minCombo, where) &&
-                     Read(entry, "minCoins", level.minCoins, where) &&
-                     Read(entry, "minTime", level.minTime, where) &&
-                     Read(entry, "unblockSkulls", level.unblockSkulls, where) &&
-                     Read(entry, "disableEnemyAI", level.disableEnemyAI, where) &&
-                     Read(entry, "maxAttempts", level.maxAttempts, where) &&
-                     Read(entry, "roadLength", level.roadLength, where) &&
-                     Read(entry, "cameraClipingDistance", level.cameraClipingDistance, where);
-                if (ok && level.levelName.empty()) {
-                    Log::Error(where + ": 'levelName' is missing");
-                    ok = false;
-                }
-                if (ok && level.maxTime <= 0) {
-                    Log::Error(Log::Cat(where, ": 'maxTime' must be more than 0, not ", level.maxTime));
-                    ok = false;
-                }
-                if (ok && catalog.Find(level.levelName)) {
-                    Log::Error(where + ": the name '" + level.levelName + "' is used twice");
-                    ok = false;
-                }
-                if (ok) catalog.m_levels.push_back(std::move(level));
-            }
+    auto names = ReadList(contentDir / LIST_FILE, catalog.m_errors);
+    if (!names) return catalog;
+    for (const std::string& name : *names) {
+        LevelLoadResult result = LevelFormat::Load(contentDir / LEVEL_FOLDER / (name + ".json"));
+        for (const std::string& warning : result.warnings)
+            Log::Warning(warning);
+        if (!result.ok()) {
+            catalog.m_errors.push_back(result.error);
+            continue;
         }
+        catalog.m_levels.push_back(result.definition->level);
+        catalog.m_definitions.push_back(
+            std::make_shared<const LevelDefinition>(std::move(*result.definition)));
     }
-    if (catalog.m_levels.empty()) catalog.m_levels.push_back(BuiltInLevel());
     return catalog;
 }
 
@@ -90,6 +103,18 @@ std::optional<Level> LevelCatalog::Find(std::string_view levelName) const {
     for (const Level& level : m_levels)
         if (level.levelName == levelName) return level;
     return std::nullopt;
+}
+
+std::shared_ptr<const LevelDefinition> LevelCatalog::FindDefinition(std::string_view levelName) const {
+    for (const auto& definition : m_definitions)
+        if (definition->level.levelName == levelName) return definition;
+    return nullptr;
+}
+
+void LevelCatalog::RegisterScenes() const {
+    for (const auto& definition : m_definitions)
+        SceneManager::Register(definition->level.levelName,
+                               [definition](Scene& scene) { LevelScene::Build(scene, *definition); });
 }
 
 } // namespace zorbel

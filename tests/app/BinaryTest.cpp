@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 
 namespace zorbel {
@@ -40,9 +42,79 @@ TEST(BinaryTest, HeadlessRunOfSixHundredFramesExitsCleanly) {
 }
 
 TEST(BinaryTest, EveryShippedLevelStarts) {
-    for (const char* level : {"Desert-1", "Ocean-1", "Snow-1", "City-1", "CityNight-1"}) {
-        GameRun run = RunGame(std::string("--headless --frames 30 --level ") + level);
+    for (const char* level : {"Desert01", "Ocean01", "Snow01", "City01", "CityNight01"}) {
+        GameRun run = RunGame(std::string("--headless --frames 120 --json --level ") + level);
         EXPECT_EQ(run.exitCode, 0) << level << "\n" << run.output;
+        EXPECT_NE(run.output.find(std::string("\"level\":\"") + level + "\""), std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(BinaryTest, BrokenLevelContentExitsWithTwoNamingFileAndField) {
+    auto content = std::filesystem::temp_directory_path() / "zorbel-bin-broken-content";
+    std::filesystem::remove_all(content);
+    std::filesystem::create_directories(content / "levels");
+    const std::filesystem::path shipped = ZORBEL_CONTENT_DIR;
+    std::filesystem::copy_file(shipped / "levels" / "Desert01.json", content / "levels" / "Desert01.json");
+    std::ofstream(content / "levels.json") << R"({"levels": ["Desert01", "Ocean01"]})";
+    std::ofstream(content / "levels" / "Ocean01.json") << R"({"world": "Ocean", "road": {"segments": 5}})";
+
+    GameRun run = RunGame("--headless --frames 10 --level Desert01 --content-dir '" + content.string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("levels/Ocean01.json: 'road.segments' must be a list"), std::string::npos)
+        << run.output;
+
+    std::filesystem::remove(content / "levels.json");
+    run = RunGame("--headless --frames 10 --content-dir '" + content.string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("levels.json: can't be read"), std::string::npos) << run.output;
+    std::filesystem::remove_all(content);
+}
+
+// The generator sits next to the game binary.
+GameRun RunGenerator(const std::string& args) {
+    std::string command = (std::filesystem::path(ZORBEL_BINARY).parent_path() / "zorbel_levelgen").string() +
+                          " " + args + " 2>&1";
+    GameRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(BinaryTest, GeneratorWritesTheSameBytesForTheSameSeed) {
+    const std::string args = "--seed 77 --world Snow --length 3000 --curviness 0.8 --hills 0.6 --name Gen";
+    GameRun a = RunGenerator(args);
+    GameRun b = RunGenerator(args);
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output.find("\"levelName\": \"Gen\""), std::string::npos);
+    EXPECT_NE(
+        RunGenerator("--seed 78 --world Snow --length 3000 --curviness 0.8 --hills 0.6 --name Gen").output,
+        a.output);
+
+    // An existing file is only replaced when asked to.
+    auto file = std::filesystem::temp_directory_path() / "zorbel-bin-gen" / "Gen.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "keep me";
+    GameRun refused = RunGenerator(args + " --out '" + file.string() + "'");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("--force"), std::string::npos) << refused.output;
+    GameRun forced = RunGenerator(args + " --force --out '" + file.string() + "'");
+    EXPECT_EQ(forced.exitCode, 0) << forced.output;
+    std::ifstream in(file);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, a.output);
+    std::filesystem::remove_all(file.parent_path());
+
+    for (const char* bad : {"--world Mars", "--length 10", "--curviness 2", "--seed -1", "--bogus 1",
+                            "--name A --out B.json"}) {
+        GameRun run = RunGenerator(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad << ": " << run.output;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "app/LevelCatalog.h"
+#include "app/level/LevelFormat.h"
+#include "app/level/LevelGenerator.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -14,68 +16,103 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("zorbel-levels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        std::filesystem::create_directories(dir / "levels");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    std::filesystem::path Write(const std::string& text) {
-        auto file = dir / "levels.json";
-        std::ofstream(file) << text;
-        return file;
+    void WriteList(const std::string& text) { std::ofstream(dir / "levels.json") << text; }
+    void WriteLevel(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "levels" / (name + ".json")) << text;
+    }
+    static std::string Generated(const std::string& name, int skulls = 0) {
+        LevelGeneratorOptions options;
+        options.name = name;
+        options.length = 1000.0f;
+        options.unblockSkulls = skulls;
+        return LevelFormat::Write(LevelGenerator::Generate(options));
+    }
+    bool HasError(const LevelCatalog& catalog, const std::string& text) const {
+        for (const std::string& e : catalog.errors())
+            if (e.find(text) != std::string::npos) return true;
+        return false;
     }
 
     std::filesystem::path dir;
     LogCapture log;
 };
 
-TEST_F(LevelCatalogTest, ShippedListLoadsInOrderWithFiveWorlds) {
-    LevelCatalog catalog = LevelCatalog::Load(std::filesystem::path(ZORBEL_CONTENT_DIR) / "levels.json");
-    ASSERT_GE(catalog.levels().size(), 5u);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+TEST_F(LevelCatalogTest, ShippedLevelsLoadInOrderWithoutAWord) {
+    LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    EXPECT_TRUE(catalog.ok()) << (catalog.errors().empty() ? "" : catalog.errors().front());
+    std::vector<std::string> names;
     for (const Level& level : catalog.levels())
+        names.push_back(level.levelName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Desert01", "Ocean01", "Snow01", "City01", "CityNight01"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    ASSERT_TRUE(catalog.FindDefinition("CityNight01"));
+    EXPECT_TRUE(catalog.FindDefinition("CityNight01")->level.isNight);
+    EXPECT_EQ(catalog.FindDefinition("CityNight01")->world, World::CityNight);
+    for (const Level& level : catalog.levels()) {
         EXPECT_GT(level.maxTime, 0) << level.levelName;
-}
-
-TEST_F(LevelCatalogTest, ReadsFieldsAndKeepsDefaultsForTheRest) {
-    auto catalog =
-        LevelCatalog::Load(Write(R"({"levels": [{"levelName": "A", "maxTime": 70, "isNight": true}]})"));
-    auto a = catalog.Find("A");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->maxTime, 70);
-    EXPECT_TRUE(a->isNight);
-    EXPECT_FLOAT_EQ(a->cameraClipingDistance, 400.0f);
-    EXPECT_FALSE(catalog.Find("a")); // names compare exactly
-}
-
-TEST_F(LevelCatalogTest, BadEntriesAreLeftOutWithAnErrorNamingTheField) {
-    auto catalog = LevelCatalog::Load(Write(R"({"levels": [
-        {"levelName": "Good", "maxTime": 60},
-        {"levelName": "WrongType", "maxTime": "sixty"},
-        {"maxTime": 60},
-        {"levelName": "NoTime", "maxTime": 0},
-        {"levelName": "Good", "maxTime": 80},
-        7
-    ]})"));
-    ASSERT_EQ(catalog.levels().size(), 1u);
-    EXPECT_EQ(catalog.levels()[0].maxTime, 60);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'maxTime' has the wrong type"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'levelName' is missing"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'maxTime' must be more than 0"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "used twice"));
-}
-
-TEST_F(LevelCatalogTest, MissingOrDamagedFileFallsBackToOneBuiltInLevel) {
-    for (const std::string& text :
-         {std::string("{ not json"), std::string(R"({"levels": 3})"), std::string("[]")}) {
-        log.Clear();
-        auto catalog = LevelCatalog::Load(Write(text));
-        EXPECT_EQ(catalog.levels().size(), 1u) << text;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged")) << text;
+        EXPECT_GE(level.roadLength, 3000.0f) << level.levelName;
+        EXPECT_LE(level.roadLength, 5000.0f) << level.levelName;
     }
-    log.Clear();
-    auto catalog = LevelCatalog::Load(dir / "nothing-here.json");
-    EXPECT_EQ(catalog.levels().size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "can't be read"));
+}
+
+TEST_F(LevelCatalogTest, ReadsTheNamedFilesInListOrder) {
+    WriteList(R"({"levels": ["B", "A"]})");
+    WriteLevel("A", Generated("A"));
+    WriteLevel("B", Generated("B", 4));
+    WriteLevel("Unlisted", Generated("Unlisted"));
+    LevelCatalog catalog = LevelCatalog::Load(dir);
+    ASSERT_TRUE(catalog.ok());
+    ASSERT_EQ(catalog.levels().size(), 2u);
+    EXPECT_EQ(catalog.levels()[0].levelName, "B");
+    EXPECT_EQ(catalog.levels()[0].unblockSkulls, 4);
+    EXPECT_TRUE(catalog.Find("A"));
+    EXPECT_FALSE(catalog.Find("a")); // names compare exactly
+    EXPECT_FALSE(catalog.Find("Unlisted"));
+}
+
+TEST_F(LevelCatalogTest, BadListsAreRefusedWithTheReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"{ not json", "levels.json: is not valid JSON"},
+          Case{"[]", "levels.json: 'levels' is missing"}, Case{R"({"levels": 3})", "'levels' must be a list"},
+          Case{R"({"levels": []})", "'levels' must name at least one level"},
+          Case{R"({"levels": ["A", 7]})", "'levels[1]' must be a level name in quotes"},
+          Case{R"({"levels": ["A", "../../etc/passwd"]})", "'levels[1]' must be letters, digits"},
+          Case{R"({"levels": ["A", "A"]})", "'levels[1]' names 'A' a second time"}}) {
+        WriteList(c.text);
+        WriteLevel("A", Generated("A"));
+        LevelCatalog catalog = LevelCatalog::Load(dir);
+        EXPECT_FALSE(catalog.ok()) << c.text;
+        EXPECT_TRUE(HasError(catalog, c.error))
+            << c.text << " gave: " << (catalog.errors().empty() ? "" : catalog.errors().front());
+    }
+    LevelCatalog missing = LevelCatalog::Load(dir / "nowhere");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(HasError(missing, "levels.json: can't be read"));
+}
+
+TEST_F(LevelCatalogTest, ABrokenLevelFileIsNamedAndTheOthersStillLoad) {
+    WriteList(R"({"levels": ["Good", "Missing", "Broken", "Wrong"]})");
+    WriteLevel("Good", Generated("Good"));
+    const std::string text = Generated("Broken");
+    WriteLevel("Broken", text.substr(0, text.size() / 3));
+    std::string wrong = Generated("Wrong");
+    wrong.replace(wrong.find("\"maxTime\": "), 11, "\"maxTime\": -");
+    WriteLevel("Wrong", wrong);
+    LevelCatalog catalog = LevelCatalog::Load(dir);
+    EXPECT_FALSE(catalog.ok());
+    ASSERT_EQ(catalog.levels().size(), 1u);
+    EXPECT_EQ(catalog.levels()[0].levelName, "Good");
+    EXPECT_TRUE(HasError(catalog, "levels/Missing.json: can't be read (no such file)"));
+    EXPECT_TRUE(HasError(catalog, "levels/Broken.json: is not valid JSON"));
+    EXPECT_TRUE(HasError(catalog, "levels/Wrong.json: 'maxTime' must be between 1 and 36000"));
 }
 
 } // namespace

@@ -1,0 +1,429 @@
+#include "app/level/LevelFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/math/Mathf.h"
+
+namespace zorbel {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr int MAX_SEGMENTS = 20000;
+constexpr int MAX_CHECKPOINTS = 1000;
+
+std::string Number(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// Walks one document, keeping the first error and every unknown-key warning.
+class Checker {
+public:
+    Checker(std::string file, LevelLoadResult& result) : m_file(std::move(file)), m_result(result) {}
+
+    bool failed() const { return !m_result.error.empty(); }
+
+    bool Fail(const std::string& field, const std::string& reason) {
+        if (!failed()) m_result.error = m_file + ": '" + field + "' " + reason;
+        return false;
+    }
+
+    void WarnUnknown(const Json& object, const std::string& prefix,
+                     std::initializer_list<const char*> known) {
+        for (const auto& item : object.items()) {
+            bool found = false;
+            for (const char* k : known)
+                if (item.key() == k) found = true;
+            if (!found)
+                m_result.warnings.push_back(m_file + ": unknown key '" + prefix + item.key() +
+                                            "' is ignored");
+        }
+    }
+
+    // Each reader leaves `out` alone when the key is absent and `required` is false.
+    bool Bool(const Json& object, const char* key, const std::string& field, bool& out) {
+        auto it = object.find(key);
+        if (it == object.end()) return true;
+        if (!it->is_boolean()) return Fail(field, "must be true or false");
+        out = it->get<bool>();
+        return true;
+    }
+
+    bool Integer(const Json& object, const char* key, const std::string& field, std::int64_t& out,
+                 std::int64_t lo, std::int64_t hi, bool required = false) {
+        auto it = object.find(key);
+        if (it == object.end()) return required ? Fail(field, "is missing") : true;
+        if (!it->is_number_integer()) return Fail(field, "must be a whole number");
+        // Unsigned values past the signed range are out of any range we allow.
+        bool inRange;
+        std::int64_t value = 0;
+        if (it->is_number_unsigned()) {
+            auto u = it->get<std::uint64_t>();
+            inRange = u <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(u) >= lo;
+            value = static_cast<std::int64_t>(u);
+        } else {
+            value = it->get<std::int64_t>();
+            inRange = value >= lo && value <= hi;
+        }
+        if (!inRange)
+            return Fail(field, "must be between " + std::to_string(lo) + " and " + std::to_string(hi) +
+                                   ", not " + it->dump());
+        out = value;
+        return true;
+    }
+
+    bool Int(const Json& object, const char* key, const std::string& field, int& out, int lo, int hi) {
+        std::int64_t value = out;
+        if (!Integer(object, key, field, value, lo, hi)) return false;
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    bool Float(const Json& object, const char* key, const std::string& field, float& out, float lo, float hi,
+               bool required = false) {
+        auto it = object.find(key);
+        if (it == object.end()) return required ? Fail(field, "is missing") : true;
+        if (!it->is_number()) return Fail(field, "must be a number");
+        const double value = it->get<double>();
+        if (!std::isfinite(value) || value < lo || value > hi)
+            return Fail(field,
+                        "must be between " + Number(lo) + " and " + Number(hi) + ", not " + it->dump());
+        out = static_cast<float>(value);
+        return true;
+    }
+
+    bool String(const Json& object, const char* key, const std::string& field, std::string& out,
+                std::size_t maxLength) {
+        auto it = object.find(key);
+        if (it == object.end()) return true;
+        if (!it->is_string()) return Fail(field, "must be text");
+        const auto& text = it->get_ref<const std::string&>();
+        if (text.size() > maxLength)
+            return Fail(field, "must be at most " + std::to_string(maxLength) + " characters long");
+        out = text;
+        return true;
+    }
+
+    // An optional nested object: null when absent, and a failure when present but not an object.
+    const Json* Object(const Json& parent, const char* key, const std::string& field, bool required) {
+        auto it = parent.find(key);
+        if (it == parent.end()) {
+            if (required) Fail(field, "is missing");
+            return nullptr;
+        }
+        if (!it->is_object()) {
+            Fail(field, "must be an object");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    const Json* Array(const Json& parent, const char* key, const std::string& field, bool required,
+                      std::size_t maxSize) {
+        auto it = parent.find(key);
+        if (it == parent.end()) {
+            if (required) Fail(field, "is missing");
+            return nullptr;
+        }
+        if (!it->is_array()) {
+            Fail(field, "must be a list");
+            return nullptr;
+        }
+        if (it->size() > maxSize) {
+            Fail(field,
+                 "has " + std::to_string(it->size()) + " entries (at most " + std::to_string(maxSize) + ")");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+private:
+    std::string m_file;
+    LevelLoadResult& m_result;
+};
+
+bool ReadLevelFields(Checker& c, const Json& doc, Level& level) {
+    return c.Int(doc, "maxTime", "maxTime", level.maxTime, 1, 36000) &&
+           c.Bool(doc, "isNight", "isNight", level.isNight) &&
+           c.Int(doc, "minCombo", "minCombo", level.minCombo, 0, 1000000) &&
+           c.Int(doc, "minCoins", "minCoins", level.minCoins, 0, 10000000) &&
+           c.Float(doc, "minTime", "minTime", level.minTime, 0.0f, 36000.0f) &&
+           c.Int(doc, "unblockSkulls", "unblockSkulls", level.unblockSkulls, 0, 1000000) &&
+           c.Bool(doc, "disableEnemyAI", "disableEnemyAI", level.disableEnemyAI) &&
+           c.Int(doc, "maxAttempts", "maxAttempts", level.maxAttempts, 0, 1000000) &&
+           c.Float(doc, "roadLength", "roadLength", level.roadLength, 0.0f, LevelFormat::MAX_ROAD_LENGTH) &&
+           c.Float(doc, "cameraClipingDistance", "cameraClipingDistance", level.cameraClipingDistance, 10.0f,
+                   100000.0f) &&
+           c.Bool(doc, "assetBundle", "assetBundle", level.assetBundle) &&
+           c.String(doc, "assetBundleName", "assetBundleName", level.assetBundleName, 256);
+}
+
+bool ReadRoad(Checker& c, const Json& doc, LevelDefinition& def) {
+    const Json* road = c.Object(doc, "road", "road", true);
+    if (!road) return false;
+    c.WarnUnknown(*road, "road.", {"laneSpacing", "vergeWidth", "segments"});
+    if (!c.Float(*road, "laneSpacing", "road.laneSpacing", def.laneSpacing, 2.0f, 8.0f) ||
+        !c.Float(*road, "vergeWidth", "road.vergeWidth", def.vergeWidth, 0.5f, 20.0f))
+        return false;
+    const Json* segments = c.Array(*road, "segments", "road.segments", true, MAX_SEGMENTS);
+    if (!segments) return false;
+    if (segments->empty()) return c.Fail("road.segments", "must hold at least one segment");
+    double total = 0.0;
+    for (std::size_t i = 0; i < segments->size(); ++i) {
+        const Json& entry = (*segments)[i];
+        const std::string field = "road.segments[" + std::to_string(i) + "]";
+        if (!entry.is_object()) return c.Fail(field, "must be an object");
+        c.WarnUnknown(entry, field + ".", {"length", "turn", "climb", "bank"});
+        RoadSegment s;
+        if (!c.Float(entry, "length", field + ".length", s.length, 1.0f, 5000.0f, true) ||
+            !c.Float(entry, "turn", field + ".turn", s.turn, -180.0f, 180.0f) ||
+            !c.Float(entry, "climb", field + ".climb", s.climb, -500.0f, 500.0f) ||
+            !c.Float(entry, "bank", field + ".bank", s.bank, -25.0f, 25.0f))
+            return false;
+        const float turnRadians = Mathf::Abs(s.turn) * Mathf::Deg2Rad;
+        if (turnRadians > 0.0f && s.length / turnRadians < LevelFormat::MIN_TURN_RADIUS)
+            return c.Fail(field + ".turn", "bends too sharply: a radius of " +
+                                               Number(s.length / turnRadians) + " m (at least " +
+                                               Number(LevelFormat::MIN_TURN_RADIUS) + ")");
+        if (Mathf::Abs(s.climb) > LevelFormat::MAX_GRADE * s.length)
+            return c.Fail(field + ".climb", "is too steep for the length: at most " +
+                                                Number(LevelFormat::MAX_GRADE * s.length));
+        total += s.length;
+        def.segments.push_back(s);
+    }
+    if (total > LevelFormat::MAX_ROAD_LENGTH)
+        return c.Fail("road.segments", "add up to " + Number(total) + " m (at most " +
+                                           Number(LevelFormat::MAX_ROAD_LENGTH) + ")");
+    return true;
+}
+
+bool ReadCourse(Checker& c, const Json& doc, LevelDefinition& def) {
+    const float total = def.RoadTotalLength();
+    if (!c.Float(doc, "finishDistance", "finishDistance", def.finishDistance, 0.0f,
+                 LevelFormat::MAX_ROAD_LENGTH, true))
+        return false;
+    if (def.finishDistance < 50.0f) return c.Fail("finishDistance", "must be at least 50 m from the start");
+    if (def.finishDistance > total)
+        return c.Fail("finishDistance", "is past the end of the road (" + Number(total) + " m)");
+
+    const Json* list = c.Array(doc, "checkpoints", "checkpoints", false, MAX_CHECKPOINTS);
+    if (c.failed()) return false;
+    if (list) {
+        float previous = 0.0f;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& entry = (*list)[i];
+            const std::string field = "checkpoints[" + std::to_string(i) + "]";
+            if (!entry.is_object()) return c.Fail(field, "must be an object");
+            c.WarnUnknown(entry, field + ".", {"distance", "timeBonus"});
+            CheckpointDefinition cp;
+            if (!c.Float(entry, "distance", field + ".distance", cp.distance, 0.0f,
+                         LevelFormat::MAX_ROAD_LENGTH, true) ||
+                !c.Int(entry, "timeBonus", field + ".timeBonus", cp.timeBonus, 0, 3600))
+                return false;
+            if (cp.distance <= previous)
+                return c.Fail(field + ".distance", "must be further along the road than the one before (" +
+                                                       Number(previous) + " m)");
+            if (cp.distance >= def.finishDistance)
+                return c.Fail(field + ".distance",
+                              "must come before the finish (" + Number(def.finishDistance) + " m)");
+            previous = cp.distance;
+            def.checkpoints.push_back(cp);
+        }
+    }
+
+    if (const Json* scenery = c.Object(doc, "scenery", "scenery", false)) {
+        c.WarnUnknown(*scenery, "scenery.", {"density"});
+        if (!c.Float(*scenery, "density", "scenery.density", def.sceneryDensity, 0.0f, 50.0f)) return false;
+    }
+    return !c.failed();
+}
+
+// Floats go into the document by their shortest decimal form, so files read "3.5", not "3.5000000001".
+double Tidy(float v) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    if (ec != std::errc{}) return v;
+    double out = v;
+    std::from_chars(buffer, end, out);
+    return out;
+}
+
+std::string Row(const OrderedJson& object) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& item : object.items()) {
+        out += (first ? "\"" : ", \"") + item.key() + "\": " + item.value().dump();
+        first = false;
+    }
+    return out + "}";
+}
+
+// Objects one key a line; lists of objects one object a line.
+std::string Pretty(const OrderedJson& value, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent), ' ');
+    const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+    if (value.is_object()) {
+        if (value.empty()) return "{}";
+        std::string out = "{\n";
+        std::size_t i = 0;
+        for (const auto& item : value.items()) {
+            out += inner + Json(item.key()).dump() + ": " + Pretty(item.value(), indent + 2);
+            out += ++i < value.size() ? ",\n" : "\n";
+        }
+        return out + pad + "}";
+    }
+    if (value.is_array() && !value.empty() && value.front().is_object()) {
+        std::string out = "[\n";
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out += inner + Row(value[i]) + (i + 1 < value.size() ? ",\n" : "\n");
+        return out + pad + "]";
+    }
+    return value.dump();
+}
+
+} // namespace
+
+LevelLoadResult LevelFormat::Load(const std::filesystem::path& file) {
+    LevelLoadResult result;
+    std::error_code ec;
+    const std::string name = file.string();
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        const bool exists = std::filesystem::exists(file, ec);
+        result.error = name + ": can't be read (" + (exists ? "not a regular file" : "no such file") + ")";
+        return result;
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > MAX_FILE_BYTES) {
+        result.error = name + ": can't be read (" + (ec ? ec.message() : "larger than 4 MiB") + ")";
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
+        result.error = name + ": can't be read";
+        return result;
+    }
+    return Parse(text, name);
+}
+
+LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fileName) {
+    LevelLoadResult result;
+    Checker c(fileName, result);
+    if (text.size() > MAX_FILE_BYTES) {
+        result.error = fileName + ": larger than 4 MiB";
+        return result;
+    }
+    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        // Say where it broke: the parser's own message names the byte.
+        try {
+            const Json again = Json::parse(text.begin(), text.end());
+            result.error = fileName + ": is not valid JSON" + (again.is_discarded() ? "" : "");
+        } catch (const Json::exception& e) {
+            result.error = fileName + ": is not valid JSON (" + e.what() + ")";
+        }
+        return result;
+    }
+    if (!doc.is_object()) {
+        result.error = fileName + ": must hold one JSON object";
+        return result;
+    }
+    c.WarnUnknown(doc, "",
+                  {"levelName", "world", "maxTime", "isNight", "minCombo", "minCoins", "minTime",
+                   "unblockSkulls", "disableEnemyAI", "maxAttempts", "roadLength", "cameraClipingDistance",
+                   "assetBundle", "assetBundleName", "seed", "road", "checkpoints", "finishDistance",
+                   "scenery"});
+
+    LevelDefinition def;
+    const std::string stem = std::filesystem::path(fileName).stem().string();
+    def.level.levelName = stem;
+    std::string name = stem;
+    if (!c.String(doc, "levelName", "levelName", name, 256)) return result;
+    if (name != stem) {
+        c.Fail("levelName", "must be the file's name '" + stem + "', not '" + name + "'");
+        return result;
+    }
+    if (stem.empty()) {
+        c.Fail("levelName", "is empty");
+        return result;
+    }
+
+    auto world = doc.find("world");
+    if (world == doc.end()) {
+        c.Fail("world", "is missing");
+        return result;
+    }
+    auto parsedWorld =
+        world->is_string() ? WorldFromName(world->get_ref<const std::string&>()) : std::nullopt;
+    if (!parsedWorld) {
+        c.Fail("world", "must be one of Desert, Ocean, Snow, City, CityNight, not " + world->dump());
+        return result;
+    }
+    def.world = *parsedWorld;
+
+    std::int64_t seed = 0;
+    if (!c.Integer(doc, "seed", "seed", seed, 0, 4294967295LL)) return result;
+    def.seed = static_cast<std::uint32_t>(seed);
+
+    if (!ReadLevelFields(c, doc, def.level) || !ReadRoad(c, doc, def) || !ReadCourse(c, doc, def))
+        return result;
+    if (doc.find("roadLength") == doc.end()) def.level.roadLength = def.finishDistance;
+    result.definition = std::move(def);
+    return result;
+}
+
+std::string LevelFormat::Write(const LevelDefinition& def) {
+    const Level& l = def.level;
+    OrderedJson doc;
+    doc["levelName"] = l.levelName;
+    doc["world"] = std::string(WorldName(def.world));
+    doc["maxTime"] = l.maxTime;
+    doc["isNight"] = l.isNight;
+    doc["minCombo"] = l.minCombo;
+    doc["minCoins"] = l.minCoins;
+    doc["minTime"] = Tidy(l.minTime);
+    doc["unblockSkulls"] = l.unblockSkulls;
+    doc["disableEnemyAI"] = l.disableEnemyAI;
+    doc["maxAttempts"] = l.maxAttempts;
+    doc["roadLength"] = Tidy(l.roadLength);
+    doc["cameraClipingDistance"] = Tidy(l.cameraClipingDistance);
+    doc["assetBundle"] = l.assetBundle;
+    doc["assetBundleName"] = l.assetBundleName;
+    doc["seed"] = def.seed;
+    OrderedJson& road = doc["road"];
+    road["laneSpacing"] = Tidy(def.laneSpacing);
+    road["vergeWidth"] = Tidy(def.vergeWidth);
+    OrderedJson segments = OrderedJson::array();
+    for (const RoadSegment& s : def.segments) {
+        OrderedJson row;
+        row["length"] = Tidy(s.length);
+        row["turn"] = Tidy(s.turn);
+        row["climb"] = Tidy(s.climb);
+        row["bank"] = Tidy(s.bank);
+        segments.push_back(std::move(row));
+    }
+    road["segments"] = std::move(segments);
+    doc["finishDistance"] = Tidy(def.finishDistance);
+    OrderedJson checkpoints = OrderedJson::array();
+    for (const CheckpointDefinition& cp : def.checkpoints) {
+        OrderedJson row;
+        row["distance"] = Tidy(cp.distance);
+        row["timeBonus"] = cp.timeBonus;
+        checkpoints.push_back(std::move(row));
+    }
+    doc["checkpoints"] = std::move(checkpoints);
+    doc["scenery"]["density"] = Tidy(def.sceneryDensity);
+    return Pretty(doc, 0) + "\n";
+}
+
+} // namespace zorbel

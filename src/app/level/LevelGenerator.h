@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/level/LevelDefinition.h"
+
+namespace zorbel {
+
+/// The knobs of a generated level.
+struct LevelGeneratorOptions {
+    std::string name = "Level";
+    World world = World::Desert;
+    std::uint32_t seed = 1;
+    /// Metres from the start to the finish.
+    float length = 4000.0f;
+    /// 0: straight; 1: bend after bend, as tight as the format allows.
+    float curviness = 0.5f;
+    /// 0: flat; 1: long climbs and dips.
+    float hills = 0.5f;
+    int unblockSkulls = 0;
+};
+
+/// Writes levels from a seed and a few knobs: the same options always give the same level.
+class LevelGenerator {
+public:
+    LevelGenerator() = delete;
+
+    /// Run-out of straight road past the finish line.
+    static constexpr float RUN_OUT = 150.0f;
+    /// Straight road before the first bend, where the race starts.
+    static constexpr float START_STRAIGHT = 150.0f;
+    /// Shortest and longest race the generator makes.
+    static constexpr float MIN_LENGTH = 500.0f;
+    static constexpr float MAX_LENGTH = 50000.0f;
+
+    /// A level that passes every check of the level format.
+    static LevelDefinition Generate(const LevelGeneratorOptions& options);
+};
+
+} // namespace zorbel

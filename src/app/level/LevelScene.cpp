@@ -1,0 +1,175 @@
+#include "app/level/LevelScene.h"
+
+#include <memory>
+
+#include "app/level/LevelPhysicsGlue.h"
+#include "app/level/RoadMeshBuilder.h"
+#include "app/level/WorldPalette.h"
+#include "core/CheckTime.h"
+#include "core/Game.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "road/Road.h"
+
+namespace zorbel {
+
+namespace {
+
+std::shared_ptr<Material> MakeMaterial(const std::string& name, const Color& color) {
+    auto material = std::make_shared<Material>(name);
+    material->SetMainColor(color);
+    return material;
+}
+
+GameObject* MeshObject(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Material> material) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return object;
+}
+
+// The pieces of a checkpoint gate, in the gate's frame (x across the road, y up, z along it).
+struct GateMeshes {
+    std::shared_ptr<Mesh> asphalt, railings, columns;
+};
+
+GateMeshes MakeGateMeshes(float outer) {
+    GateMeshes meshes;
+    RoadMeshBuilder asphalt("Asfalto");
+    asphalt.Box({0.0f, 0.02f, 0.0f}, {2.0f * outer, 0.03f, 6.0f});
+    meshes.asphalt = asphalt.Finish();
+    RoadMeshBuilder railings("Barandas");
+    for (float side : {-1.0f, 1.0f})
+        railings.Box({side * (outer + 0.15f), 0.0f, 0.0f}, {0.2f, 1.1f, 6.0f});
+    meshes.railings = railings.Finish();
+    RoadMeshBuilder columns("Columnas");
+    for (float side : {-1.0f, 1.0f})
+        columns.Prism({side * (outer + 0.7f), 0.0f, 0.0f}, 0.4f, LevelScene::GATE_HEIGHT, 8);
+    columns.Box({0.0f, LevelScene::GATE_HEIGHT - 0.8f, 0.0f}, {2.0f * outer + 2.2f, 0.8f, 0.6f});
+    meshes.columns = columns.Finish();
+    return meshes;
+}
+
+void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
+    const int roadLayer = LevelPhysicsGlue::RoadLayer();
+    auto road = MakeMaterial("road", palette.road);
+    auto verge = MakeMaterial("verge", palette.verge);
+    auto guard = MakeMaterial("guard-rail", palette.guardRail);
+    auto ground = MakeMaterial("ground", palette.ground);
+
+    GameObject* track = GameObject::Create("Track");
+    track->SetLayer(roadLayer);
+    LevelPhysicsGlue::AddNavigation(*track, g);
+    for (std::size_t i = 0; i < g.chunks.size(); ++i) {
+        const RoadChunk& chunk = g.chunks[i];
+        // Each chunk is its own object, so the renderer can cull it by its bounds.
+        GameObject* piece = MeshObject(Log::Cat("road-", i), track->transform(), chunk.road, road);
+        piece->SetLayer(roadLayer);
+        LevelPhysicsGlue::AddMeshCollider(*piece, *chunk.road);
+        GameObject* verges = MeshObject(Log::Cat("verges-", i), piece->transform(), chunk.verges, verge);
+        verges->SetLayer(roadLayer);
+        LevelPhysicsGlue::AddMeshCollider(*verges, *chunk.verges);
+        MeshObject(Log::Cat("guard-rails-", i), piece->transform(), chunk.guardRails, guard);
+        MeshObject(Log::Cat("ground-", i), piece->transform(), chunk.ground, ground);
+    }
+}
+
+void BuildGates(const LevelDefinition& def, const LevelGeometry& g, const WorldPalette& palette) {
+    const float outer = g.roadHalfWidth + g.vergeWidth;
+    const Vector3 triggerCenter(0.0f, LevelScene::GATE_HEIGHT * 0.5f, 0.0f);
+    const Vector3 triggerSize(2.0f * outer + 2.0f, LevelScene::GATE_HEIGHT, 2.0f);
+    const LayerMask player = LevelPhysicsGlue::PlayerMask();
+    const int triggerLayer = LevelPhysicsGlue::TriggerLayer();
+    const GateMeshes meshes = MakeGateMeshes(outer);
+    auto gate = MakeMaterial("checkpoint", palette.checkpoint);
+
+    for (std::size_t i = 0; i < g.checkpoints.size(); ++i) {
+        const RoadPlacement& at = g.checkpoints[i];
+        GameObject* object = GameObject::Create(Log::Cat("checkpoint-", i));
+        object->SetLayer(triggerLayer);
+        object->transform()->SetPositionAndRotation(at.position, at.rotation);
+        LevelPhysicsGlue::AddTriggerBox(*object, triggerCenter, triggerSize);
+        MeshObject("Asfalto", object->transform(), meshes.asphalt, gate);
+        MeshObject("Barandas", object->transform(), meshes.railings, gate);
+        MeshObject("Columnas", object->transform(), meshes.columns, gate);
+        // Added after its meshes: the checkpoint collects the renderers below it when it wakes.
+        auto* check = object->AddComponent<CheckTime>();
+        check->layerPlayer = player;
+        check->timeBonus = def.checkpoints[i].timeBonus;
+        check->index = static_cast<int>(i);
+        check->colorTing = palette.checkpointPassed;
+        check->specColor = palette.checkpointSpecular;
+        check->shininessVar = palette.checkpointShininess;
+    }
+
+    GameObject* finish = GameObject::Create(LevelScene::FINISH_NAME);
+    finish->SetLayer(triggerLayer);
+    finish->transform()->SetPositionAndRotation(g.finish.position, g.finish.rotation);
+    LevelPhysicsGlue::AddTriggerBox(*finish, triggerCenter, triggerSize);
+    RoadMeshBuilder banner("finish-gate");
+    for (float side : {-1.0f, 1.0f})
+        banner.Prism({side * (outer + 0.7f), 0.0f, 0.0f}, 0.5f, LevelScene::GATE_HEIGHT + 1.0f, 8);
+    banner.Box({0.0f, LevelScene::GATE_HEIGHT - 0.5f, 0.0f}, {2.0f * outer + 2.4f, 1.5f, 0.4f});
+    MeshObject("finish-gate", finish->transform(), banner.Finish(), MakeMaterial("finish", Color::white));
+
+    GameObject* start = GameObject::Create(LevelScene::START_NAME);
+    start->transform()->SetPositionAndRotation(g.start.position, g.start.rotation);
+    RoadMeshBuilder line("start-line");
+    line.Box({0.0f, 0.01f, 2.0f}, {2.0f * g.roadHalfWidth, 0.02f, 0.6f});
+    MeshObject("start-line", start->transform(), line.Finish(), MakeMaterial("start-line", Color::white));
+}
+
+// One object tree per prop, laid out as the model's parts; every copy of a model shares its meshes.
+void BuildScenery(const LevelGeometry& g) {
+    if (g.scenery.empty()) return;
+    // Colour lives in the models' vertices: one plain material for the lit parts, one for the lights.
+    auto lit = MakeMaterial("scenery", Color::white);
+    auto glow = std::make_shared<Material>("scenery-glow", "Unlit");
+    glow->SetMainColor(Color::white);
+    GameObject* root = GameObject::Create("Scenery");
+    std::vector<GameObject*> made;
+    for (const SceneryPlacement& item : g.scenery) {
+        const Model& model = g.props[static_cast<std::size_t>(item.prop)];
+        GameObject* object = GameObject::Create(model.name(), root->transform());
+        Transform* t = object->transform();
+        t->SetPositionAndRotation(item.position, Quaternion::Euler(0.0f, item.yawDegrees, 0.0f));
+        t->SetLocalScale(item.scale);
+        made.clear();
+        for (const ModelPart& part : model.parts()) {
+            const bool validParent = part.parent >= 0 && static_cast<std::size_t>(part.parent) < made.size();
+            GameObject* go = GameObject::Create(
+                part.name, validParent ? made[static_cast<std::size_t>(part.parent)]->transform() : t);
+            go->transform()->SetLocalPosition(part.position);
+            go->transform()->SetLocalRotation(part.rotation);
+            if (part.mesh) {
+                go->AddComponent<MeshFilter>()->mesh = part.mesh;
+                go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.emissive ? glow : lit);
+            }
+            made.push_back(go);
+        }
+    }
+}
+
+} // namespace
+
+void LevelScene::Build(Scene& scene, const LevelDefinition& definition) {
+    Build(scene, definition, LevelGeometry::Build(definition));
+}
+
+void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& g) {
+    const WorldPalette& palette = WorldPalette::For(def.world);
+    GameObject::Create("Game")->AddComponent<Game>();
+
+    Road* road = GameObject::Create("Road")->AddComponent<Road>();
+    road->rails = g.rails;
+    road->coinsCurve = g.coinsCurve;
+
+    BuildTrack(g, palette);
+    BuildGates(def, g, palette);
+    BuildScenery(g);
+}
+
+} // namespace zorbel
