@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zorbel {
+
+/// What the rider asks of the progress layer, which sits above it: the saved upgrade levels of the selected
+/// motorcycle, and the per-race statistics flags read for achievements at level end. The progress layer
+/// installs itself; until one is installed a stand-in answers row 0 everywhere (fresh save data) and keeps
+/// the flags itself.
+class RiderProgress {
+public:
+    virtual ~RiderProgress() = default;
+
+    /// Saved engine upgrade level of the selected motorcycle; may be out of range in damaged save data.
+    virtual int32_t Engine() const = 0;
+    virtual int32_t Nitro() const = 0;
+    virtual int32_t Jump() const = 0;
+    virtual int32_t Shield() const = 0;
+    /// The rider ran along a verge during this race.
+    virtual void SetCrashEdge() = 0;
+
+    /// Makes `progress` the one the rider talks to (null: back to the stand-in). The caller keeps ownership.
+    static void Install(RiderProgress* progress);
+    static RiderProgress& Current();
+};
+
+/// The stand-in: levels set by hand (tests, the command line) and the flags it was asked to raise.
+class FixedRiderProgress final : public RiderProgress {
+public:
+    int32_t Engine() const override { return engine; }
+    int32_t Nitro() const override { return nitro; }
+    int32_t Jump() const override { return jump; }
+    int32_t Shield() const override { return shield; }
+    void SetCrashEdge() override { crashEdge = true; }
+
+    int32_t engine = 0;
+    int32_t nitro = 0;
+    int32_t jump = 0;
+    int32_t shield = 0;
+    bool crashEdge = false;
+};
+
+} // namespace zorbel
