@@ -1,0 +1,12 @@
+#include "progress/GoogleStats.h"
+
+namespace zorbel {
+
+void GoogleStats::Reset() {
+    breakPressed = false;
+    nitroPressed = false;
+    crashEdge = false;
+    crash = false;
+}
+
+} // namespace zorbel
