@@ -5,14 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelCatalog.h"
+#include "app/view/RoadTourCamera.h"
+#include "app/view/ViewRunner.h"
+#include "app/view/WorldLook.h"
 #include "core/Game.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
+#include "progress/ProgressBootstrap.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -61,31 +68,58 @@ int App::Run() {
     LevelFlow::Install(&flow);
 
     bool headless = m_options.headless;
-    if (!headless) {
-        Log::Warning("This build has no window yet: running headless");
-        headless = true;
-    }
     std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
 
     int exitCode = 0;
     {
         Engine engine;
+        // The save manager and the progress facade live from the first frame to the last, in every mode.
+        ProgressBootstrap progress;
+        progress.Start(store.get(), dataDir);
         catalog.RegisterScenes();
         SceneManager::LoadScene(flow.level.levelName);
-        Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
+
+        // Until there is a rider to follow, the view tours the road.
+        Camera* camera = nullptr;
+        {
+            Engine::BuildScope build;
+            GameObject* rig = GameObject::Create("Main Camera");
+            rig->SetTag("MainCamera");
+            camera = rig->AddComponent<Camera>();
+            camera->SetFarClipPlane(flow.level.cameraClipingDistance);
+            rig->AddComponent<RoadTourCamera>();
+        }
+        auto definition = catalog.FindDefinition(flow.level.levelName);
+        WorldLook::For(definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD).Apply(camera);
         Game::SetStatus(GameStatus::Playing);
-        for (std::int64_t i = 0; i < frames; ++i)
-            engine.Frame(TimeState::FIXED_DELTA_TIME);
+
+        ViewOptions view = ViewOptions::From(m_options, dataDir);
+        view.onFocusChanged = [&progress](bool focused) {
+            if (!focused) progress.OnFocusLost();
+        };
+        if (m_options.screenshot) {
+            exitCode = ViewRunner::RunScreenshot(engine, view);
+        } else if (m_options.benchRender) {
+            exitCode = ViewRunner::RunBenchRender(engine, view);
+        } else {
+            if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
+            if (headless) {
+                Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
+                for (std::int64_t i = 0; i < frames; ++i)
+                    engine.Frame(TimeState::FIXED_DELTA_TIME);
+            }
+        }
 
         if (m_options.json) {
             nlohmann::ordered_json summary;
             summary["level"] = flow.level.levelName;
-            summary["frames"] = frames;
+            summary["frames"] = static_cast<std::int64_t>(Time::frameCount());
             summary["status"] = ToString(Game::Status());
             summary["timeLeft"] = Game::TimeElapsed();
             summary["timeSpent"] = Game::transcurrentTime;
             std::printf("%s\n", summary.dump().c_str());
         }
+        progress.OnQuit();
     }
     LevelFlow::Install(nullptr);
     if (store) store->Save();

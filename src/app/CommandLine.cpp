@@ -35,6 +35,14 @@ std::string UsageText() {
            "  --data-dir DIR      keep settings and progress in DIR\n"
            "                      (default: $XDG_DATA_HOME/zorbel, or ~/.local/share/zorbel)\n"
            "  --json              print a summary of the run as JSON on exit\n"
+           "  --screenshot FILE   render offscreen for N frames (default: 60), save the last one as a PNG,\n"
+           "                      then exit\n"
+           "  --bench-render      render offscreen for N frames (default: 600), then print\n"
+           "                      fps=... p99_ms=... draw_calls=... and exit\n"
+           "  --size WxH          size of the window or the offscreen image (default: 1280x720; each side\n"
+           "                      16 to 8192)\n"
+           "  --vsync 0|1|2       vertical sync off, on or adaptive (default: 1)\n"
+           "  --fullscreen        open the window full screen (F11 toggles it, F12 saves a screenshot)\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line.\n";
 }
@@ -50,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"-h", [&] { o.help = true; }},
         {"--headless", [&] { o.headless = true; }},
         {"--json", [&] { o.json = true; }},
+        {"--bench-render", [&] { o.benchRender = true; }},
+        {"--fullscreen", [&] { o.fullscreen = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames",
@@ -83,6 +93,36 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--data-dir needs a folder";
              o.dataDir = v;
+             return "";
+         }},
+        {"--screenshot",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--screenshot needs a file name";
+             o.screenshot = v;
+             return "";
+         }},
+        {"--size",
+         [&](const std::string& v) -> std::string {
+             const std::string error = "--size needs WIDTHxHEIGHT, each " +
+                                       std::to_string(CommandLine::MIN_SIDE) + " to " +
+                                       std::to_string(CommandLine::MAX_SIDE) + ", not '" + v + "'";
+             const auto x = v.find('x');
+             int w = 0, h = 0;
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                 !ParseNumber(v.substr(x + 1), h))
+                 return error;
+             for (int side : {w, h})
+                 if (side < CommandLine::MIN_SIDE || side > CommandLine::MAX_SIDE) return error;
+             o.width = w;
+             o.height = h;
+             return "";
+         }},
+        {"--vsync",
+         [&](const std::string& v) -> std::string {
+             int mode = 0;
+             if (!ParseNumber(v, mode) || mode < 0 || mode > 2)
+                 return "--vsync needs 0, 1 or 2, not '" + v + "'";
+             o.vsync = mode;
              return "";
          }},
     };
@@ -119,6 +159,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "unknown option '" + args[i] + "'";
         return result;
     }
+    if (o.screenshot && o.benchRender)
+        result.error = "--screenshot and --bench-render can't be used together";
     return result;
 }
 

@@ -18,9 +18,28 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> dataDir;
+    /// Render offscreen and save the last frame to this PNG.
+    std::optional<std::filesystem::path> screenshot;
+    /// Render offscreen and print how fast the frames went.
+    bool benchRender = false;
+    /// The window's (or the offscreen image's) size in pixels.
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    /// 0 off, 1 on, 2 adaptive.
+    int vsync = 1;
+    bool fullscreen = false;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;
+    /// Frames rendered before a screenshot is taken when --frames is not given.
+    static constexpr std::int64_t DEFAULT_SCREENSHOT_FRAMES = 60;
+    /// Frames a render benchmark measures when --frames is not given.
+    static constexpr std::int64_t DEFAULT_BENCH_FRAMES = 600;
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    /// Either side of --size must lie in MIN_SIDE..MAX_SIDE pixels.
+    static constexpr int MIN_SIDE = 16;
+    static constexpr int MAX_SIDE = 8192;
 };
 
 /// The outcome of reading the arguments: the options, or the message to print before exiting with code 2.

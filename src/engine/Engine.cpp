@@ -172,6 +172,25 @@ void Engine::Frame(float realDeltaSeconds) {
     m_phase = Phase::Idle;
 }
 
+void Engine::CallOnActiveComponents(const char* hook, const std::function<void(Component*)>& call) {
+    // Gathered first: a hook may create, destroy or switch off other objects.
+    std::vector<Ref<Component>> targets;
+    VisitObjects(false, [&](GameObject* go) {
+        for (const auto& c : go->m_components)
+            if (c->isActiveAndEnabled() && c.get() != go->m_transform) targets.emplace_back(c.get());
+    });
+    for (auto& ref : targets)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) Guarded(c, hook, [&] { call(c); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    CallOnActiveComponents("OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    CallOnActiveComponents("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::Register(std::unique_ptr<GameObject> object, Scene* scene, Transform* parent) {

@@ -86,6 +86,11 @@ public:
         BuildScope& operator=(const BuildScope&) = delete;
     };
 
+    /// Tells every active, enabled component that the application gained (true) or lost (false) the focus.
+    void SendApplicationFocus(bool focused);
+    /// Tells every active, enabled component that the application was paused (true) or resumed (false).
+    void SendApplicationPause(bool paused);
+
     /// Lets tests and tools run a callback at the end-of-frame step.
     void AtEndOfFrame(std::function<void()> work) { m_endOfFrameWork.push_back(std::move(work)); }
 
@@ -124,6 +129,7 @@ private:
     void Unregister(GameObject* object);
     void MarkHierarchyDirty() { m_runListsDirty = true; }
     void RebuildRunLists();
+    void CallOnActiveComponents(const char* hook, const std::function<void(Component*)>& call);
     /// Every object of the loaded scenes, depth-first in run order.
     void VisitObjects(bool includeTemplates, const std::function<void(GameObject*)>& visit) const;
     void QueueWake(Component* component);

@@ -6,14 +6,14 @@ namespace zorbel {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
-    ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--level=Snow-1", "--seed", "42",
+    ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--level=Snow01", "--seed", "42",
                                       "--content-dir", "/c", "--data-dir=/d", "--json"});
     ASSERT_TRUE(r.ok()) << r.error;
     const CommandLine& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.json);
     EXPECT_EQ(o.frames, 120);
-    EXPECT_EQ(o.level, "Snow-1");
+    EXPECT_EQ(o.level, "Snow01");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.contentDir, std::filesystem::path("/c"));
     EXPECT_EQ(o.dataDir, std::filesystem::path("/d"));
@@ -26,6 +26,65 @@ TEST(CommandLineTest, NothingGivenMeansDefaults) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.frames);
     EXPECT_FALSE(r.options.level);
+    EXPECT_FALSE(r.options.screenshot);
+    EXPECT_FALSE(r.options.benchRender);
+    EXPECT_FALSE(r.options.fullscreen);
+    EXPECT_EQ(r.options.width, 1280);
+    EXPECT_EQ(r.options.height, 720);
+    EXPECT_EQ(r.options.vsync, 1);
+}
+
+TEST(CommandLineTest, ReadsTheViewOptions) {
+    ParseResult r =
+        ParseCommandLine({"--screenshot", "shot.png", "--size=640x360", "--vsync", "0", "--fullscreen"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(r.options.width, 640);
+    EXPECT_EQ(r.options.height, 360);
+    EXPECT_EQ(r.options.vsync, 0);
+    EXPECT_TRUE(r.options.fullscreen);
+
+    r = ParseCommandLine({"--bench-render", "--frames", "30"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.benchRender);
+    EXPECT_EQ(r.options.frames, 30);
+}
+
+TEST(CommandLineTest, SizeMustBeTwoSidesInRange) {
+    struct Case {
+        std::string size;
+        bool ok;
+        int width, height;
+    };
+    const std::vector<Case> cases = {
+        {"16x16", true, 16, 16},    {"8192x8192", true, 8192, 8192}, {"1920x1080", true, 1920, 1080},
+        {"15x720", false, 0, 0},    {"1280x8193", false, 0, 0},      {"0x0", false, 0, 0},
+        {"1280", false, 0, 0},      {"1280x", false, 0, 0},          {"x720", false, 0, 0},
+        {"1280X720", false, 0, 0},  {"-1280x720", false, 0, 0},      {"1280x720x2", false, 0, 0},
+        {" 1280x720", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ParseResult r = ParseCommandLine({"--size", c.size});
+        ASSERT_EQ(r.ok(), c.ok) << c.size << ": " << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.options.width, c.width) << c.size;
+            EXPECT_EQ(r.options.height, c.height) << c.size;
+        } else {
+            EXPECT_EQ(r.error, "--size needs WIDTHxHEIGHT, each 16 to 8192, not '" + c.size + "'");
+        }
+    }
+}
+
+TEST(CommandLineTest, VsyncIsZeroOneOrTwo) {
+    for (const char* good : {"0", "1", "2"}) {
+        ParseResult r = ParseCommandLine({"--vsync", good});
+        ASSERT_TRUE(r.ok()) << good;
+        EXPECT_EQ(r.options.vsync, good[0] - '0');
+    }
+    for (const std::string bad : {"3", "-1", "on", "", "1.0"}) {
+        ParseResult r = ParseCommandLine({"--vsync=" + bad});
+        EXPECT_EQ(r.error, "--vsync needs 0, 1 or 2, not '" + bad + "'");
+    }
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
@@ -46,6 +105,12 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
         {{"--level="}, "--level needs a level name"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--bench-render=1"}, "--bench-render takes no value"},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--screenshot", "a.png", "--bench-render"},
+         "--screenshot and --bench-render can't be used together"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseCommandLine(c.args);
@@ -57,7 +122,8 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
 TEST(CommandLineTest, HelpListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option :
-         {"--help", "--headless", "--frames", "--level", "--seed", "--content-dir", "--data-dir", "--json"})
+         {"--help", "--headless", "--frames", "--level", "--seed", "--content-dir", "--data-dir", "--json",
+          "--screenshot", "--bench-render", "--size", "--vsync", "--fullscreen"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

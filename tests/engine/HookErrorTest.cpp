@@ -46,5 +46,26 @@ TEST(HookErrorTest, EmptyHandlerIsIgnored) {
     event.Invoke(1); // nothing to call, nothing to crash
 }
 
+class FocusWatcher : public Component {
+public:
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+    std::vector<bool> seen;
+};
+
+TEST(HookErrorTest, FocusChangesReachActiveEnabledComponentsOnly) {
+    Engine engine;
+    auto* on = GameObject::Create("On")->AddComponent<FocusWatcher>();
+    auto* disabled = GameObject::Create("Disabled")->AddComponent<FocusWatcher>();
+    disabled->SetEnabled(false);
+    GameObject* hidden = GameObject::Create("Hidden");
+    auto* inactive = hidden->AddComponent<FocusWatcher>();
+    hidden->SetActive(false);
+    engine.SendApplicationFocus(false);
+    engine.SendApplicationFocus(true);
+    EXPECT_EQ(on->seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(disabled->seen.empty());
+    EXPECT_TRUE(inactive->seen.empty());
+}
+
 } // namespace
 } // namespace zorbel

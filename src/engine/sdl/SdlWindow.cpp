@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include "engine/sdl/SdlInput.h"
+
 #include <SDL.h>
 
 #include "engine/Log.h"
@@ -39,6 +41,15 @@ std::shared_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
                             "); set SDL_VIDEODRIVER=offscreen to draw without one, or run headless"));
         return nullptr;
     }
+    // With no display SDL may settle on a driver that draws nowhere; a window the player can't see is no
+    // window, unless someone asked for that driver on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!options.hidden && invisible && (!chosen || !*chosen)) {
+        Log::Error(Log::Cat("No display for a window (only SDL's ", driver, " video driver is available)"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
 
     std::shared_ptr<SdlWindow> window(new SdlWindow());
     window->m_hidden = options.hidden;
@@ -74,6 +85,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
 }
 
 SdlWindow::~SdlWindow() {
+    m_input.reset(); // closes its pads and sensors before SDL goes
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -127,6 +139,12 @@ void SdlWindow::Present() {
     if (m_window) SDL_GL_SwapWindow(m_window);
 }
 
+void SdlWindow::AttachInput(InputState& state) {
+    m_input = std::make_unique<SdlInput>(state);
+    m_input->Open();
+    m_input->SetWindowSize(m_size.width, m_size.height);
+}
+
 void SdlWindow::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
     const Uint32 id = m_window ? SDL_GetWindowID(m_window) : 0;
     SDL_Event event;
@@ -134,9 +152,25 @@ void SdlWindow::PollEvents(const std::function<void(const SDL_Event&)>& handler)
         if (event.type == SDL_QUIT) {
             m_shouldClose = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == id) {
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_shouldClose = true;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                m_shouldClose = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateSize();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (onFocusChanged) onFocusChanged(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (onFocusChanged) onFocusChanged(true);
+                break;
+            default:
+                break;
+            }
         }
+        if (m_input) m_input->Handle(event);
         if (handler) handler(event);
     }
 }

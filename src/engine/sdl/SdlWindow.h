@@ -10,6 +10,11 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace zorbel {
+class InputState;
+class SdlInput;
+} // namespace zorbel
+
+namespace zorbel {
 
 /// The game's window with its OpenGL 3.3 core context (OpenGL ES 3.0 when core is refused). With
 /// SDL_VIDEODRIVER=offscreen it is a context with no display at all, which is how tests and screenshots draw.
@@ -63,8 +68,13 @@ public:
     bool SetVSync(int mode);
     /// Shows the frame just drawn.
     void Present();
-    /// Handles every pending event: closing and resizing here, then each event goes to `handler` (input).
+    /// Handles every pending event: closing, resizing and focus here, then the attached input, then `handler`.
     void PollEvents(const std::function<void(const SDL_Event&)>& handler = {});
+    /// Feeds keyboard, mouse, touch, gamepads and sensors into `state` from now on (opens the controller and
+    /// sensor subsystems); callers need no SDL headers for it.
+    void AttachInput(InputState& state);
+    /// Called with false when the window loses the keyboard focus (or is minimised), true when it gets it back.
+    std::function<void(bool focused)> onFocusChanged;
     /// The window's size in pixels (the screen size the game sees).
     Size size() const { return m_size; }
     /// The user asked to close the window (or RequestClose was called).
@@ -79,6 +89,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    std::unique_ptr<SdlInput> m_input;
     Size m_size;
     bool m_fullscreen = false;
     bool m_shouldClose = false;
