@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "rider/IPlayerEffects.h"
+#include "rider/IPlayerPresentation.h"
+
+namespace zorbel {
+
+/// Stands in for the rider's model, sound, statistics, achievements and effects until they exist: it records
+/// every call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and
+/// every effect, so the race runs without them and tests can check what was asked.
+class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
+public:
+    /// Every presentation call, in order.
+    std::vector<std::string> calls;
+    /// Every effect asked for, in order: the action and whether it was a stop.
+    std::vector<std::pair<PlayerParticlesActions, bool>> actions;
+    /// Keep no more than this many entries of each list, so a long race does not grow them without end.
+    std::size_t maxEntries = 4096;
+
+    void SetBlinking(bool on) override { Note(on ? "Blink 1" : "Blink 0"); }
+    void SetLand() override { Note("Land"); }
+    void PlayCrashSound() override { Note("CrashSound"); }
+    void PostAudioEvent(const std::string& event) override { Note("Audio " + event); }
+    void SetCrashStat() override { Note("CrashStat"); }
+    void AdvanceCrashAchievement(int steps) override { Note("CrashAchievement " + std::to_string(steps)); }
+    void CallAction(PlayerParticlesActions action, bool excit) override {
+        if (actions.size() < maxEntries) actions.emplace_back(action, excit);
+    }
+
+private:
+    void Note(std::string call) {
+        if (calls.size() < maxEntries) calls.push_back(std::move(call));
+    }
+};
+
+} // namespace zorbel

@@ -1,0 +1,29 @@
+#include "camera/RaceCameraTemplate.h"
+#include "CameraFixture.h"
+#include "engine/physics/LayerMask.h"
+
+namespace zorbel::cameratest {
+namespace {
+
+using RaceCameraTemplateTest = CameraTest;
+
+TEST_F(RaceCameraTemplateTest, ACopyOfTheTemplateIsTheMainCameraAndChasesTheRider) {
+    GameObject* prototype = RaceCameraTemplate::Create();
+    MakeRider({0.0f, 0.0f, 50.0f});
+    Frames(2);
+    EXPECT_EQ(CameraPlayerFollow::instance, nullptr); // a template never wakes
+
+    GameObject* copy = GameObject::Instantiate(*prototype);
+    Frames(400);
+    auto* copyFollow = copy->GetComponent<CameraPlayerFollow>();
+    EXPECT_EQ(CameraPlayerFollow::instance, copyFollow);
+    EXPECT_EQ(Camera::main(), copy->GetComponent<Camera>());
+    EXPECT_EQ(copy->layer(), LayerMask::NameToLayer("Camera"));
+    EXPECT_FALSE(copy->GetComponent<Rigidbody>()->useGravity());
+    EXPECT_NE(copy->GetComponent<CameraFov>(), nullptr);
+    EXPECT_TRUE(VecNear(copy->transform()->position(), {0.0f, 7.0f, 42.0f}));
+    EXPECT_EQ(copy->GetComponent<Camera>()->farClipPlane(), CLIP);
+}
+
+} // namespace
+} // namespace zorbel::cameratest
