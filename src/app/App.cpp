@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "app/LevelCatalog.h"
+#include "app/race/RaceResult.h"
+#include "app/race/RaceSetup.h"
 #include "app/view/RoadTourCamera.h"
 #include "app/view/ViewRunner.h"
 #include "app/view/WorldLook.h"
@@ -20,6 +23,8 @@
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
 #include "progress/ProgressBootstrap.h"
+#include "rider/Player.h"
+#include "rider/PlayerShield.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -79,44 +84,85 @@ int App::Run() {
         catalog.RegisterScenes();
         SceneManager::LoadScene(flow.level.levelName);
 
-        // Until there is a rider to follow, the view tours the road.
-        Camera* camera = nullptr;
-        {
+        auto definition = catalog.FindDefinition(flow.level.levelName);
+        const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
+
+        // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
+        RaceSetup race(contentDir, flow.level.isNight);
+        race.Start(0, PlayerManager::CHARACTER_OTTO);
+        engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
+        Camera* camera = Camera::main();
+        if (!camera || !race.AttachDriver(m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop,
+                                          m_options.seed.value_or(1))) {
+            // No rider: show the road at least.
             Engine::BuildScope build;
             GameObject* rig = GameObject::Create("Main Camera");
             rig->SetTag("MainCamera");
             camera = rig->AddComponent<Camera>();
-            camera->SetFarClipPlane(flow.level.cameraClipingDistance);
             rig->AddComponent<RoadTourCamera>();
         }
-        auto definition = catalog.FindDefinition(flow.level.levelName);
-        WorldLook::For(definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD).Apply(camera);
-        Game::SetStatus(GameStatus::Playing);
+        camera->SetFarClipPlane(flow.level.cameraClipingDistance);
+        WorldLook::For(world).Apply(camera);
 
         ViewOptions view = ViewOptions::From(m_options, dataDir);
         view.onFocusChanged = [&progress](bool focused) {
             if (!focused) progress.OnFocusLost();
         };
+        const auto wallStart = std::chrono::steady_clock::now();
         if (m_options.screenshot) {
             exitCode = ViewRunner::RunScreenshot(engine, view);
         } else if (m_options.benchRender) {
             exitCode = ViewRunner::RunBenchRender(engine, view);
         } else {
             if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
-            if (headless) {
+            if (headless && m_options.autopilot && !m_options.frames) {
+                // The race simulator: one whole race, as fast as the machine goes.
+                const float limit =
+                    m_options.maxSeconds.value_or(static_cast<float>(flow.level.maxTime) + 30.0f);
+                Log::Info(
+                    Log::Cat("Simulating ", flow.level.levelName, " for at most ", limit, " s of racing"));
+                const std::int64_t frameCap = static_cast<std::int64_t>((limit + 60.0f) * 60.0f);
+                for (std::int64_t i = 0; i < frameCap; ++i) {
+                    engine.Frame(TimeState::FIXED_DELTA_TIME);
+                    if (race.result() && race.result()->over()) {
+                        engine.RunFrames(60); // let the death's delayed notices land
+                        break;
+                    }
+                    if (Game::transcurrentTime >= limit) break;
+                }
+            } else if (headless) {
                 Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
-                for (std::int64_t i = 0; i < frames; ++i)
+                for (std::int64_t i = 1; i < frames; ++i)
                     engine.Frame(TimeState::FIXED_DELTA_TIME);
             }
         }
+        const double wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
         if (m_options.json) {
+            const RaceResult* result = race.result();
+            const PlayerShield* shield =
+                Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
+            std::string outcome = result ? result->result() : "";
+            std::string cause = result ? result->cause() : "";
+            if (outcome.empty() && m_options.autopilot && !m_options.frames) {
+                outcome = "timeout"; // the simulator's own limit ran out first
+                cause = "MaxSeconds";
+            }
             nlohmann::ordered_json summary;
             summary["level"] = flow.level.levelName;
+            summary["seed"] = m_options.seed.value_or(1);
+            summary["result"] = outcome;
+            summary["cause"] = cause;
+            summary["race_time"] = Game::transcurrentTime;
             summary["frames"] = static_cast<std::int64_t>(Time::frameCount());
+            summary["wall_seconds"] = wallSeconds;
+            summary["distance"] = result ? result->distance() : 0.0f;
+            summary["top_speed"] = result ? result->topSpeed() : 0.0f;
+            summary["crashes"] = result ? result->crashes() : 0;
+            summary["health"] = shield ? shield->Health : 0.0f;
             summary["status"] = ToString(Game::Status());
             summary["timeLeft"] = Game::TimeElapsed();
-            summary["timeSpent"] = Game::transcurrentTime;
             std::printf("%s\n", summary.dump().c_str());
         }
         progress.OnQuit();

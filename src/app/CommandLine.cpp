@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -43,8 +44,14 @@ std::string UsageText() {
            "                      16 to 8192)\n"
            "  --vsync 0|1|2       vertical sync off, on or adaptive (default: 1)\n"
            "  --fullscreen        open the window full screen (F11 toggles it, F12 saves a screenshot)\n"
+           "  --autopilot         the autopilot rides; with --headless one whole race is run and, with "
+           "--json,\n"
+           "                      its result printed (the race simulator)\n"
+           "  --max-seconds S     stop a simulated race after S seconds of racing (default: the level's "
+           "time\n"
+           "                      limit plus 30)\n"
            "\n"
-           "Exit codes: 0 done, 1 failed to start, 2 bad command line.\n";
+           "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -60,6 +67,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--json", [&] { o.json = true; }},
         {"--bench-render", [&] { o.benchRender = true; }},
         {"--fullscreen", [&] { o.fullscreen = true; }},
+        {"--autopilot", [&] { o.autopilot = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames",
@@ -68,6 +76,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (!ParseNumber(v, n) || n < 0)
                  return "--frames needs a whole number of 0 or more, not '" + v + "'";
              o.frames = n;
+             return "";
+         }},
+        {"--max-seconds",
+         [&](const std::string& v) -> std::string {
+             char* end = nullptr;
+             const float seconds = v.empty() ? 0.0f : std::strtof(v.c_str(), &end);
+             if (v.empty() || end != v.c_str() + v.size() || !(seconds > 0.0f) || seconds > 1.0e6f)
+                 return "--max-seconds needs a number of seconds above 0, not '" + v + "'";
+             o.maxSeconds = seconds;
              return "";
          }},
         {"--seed",

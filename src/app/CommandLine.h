@@ -28,6 +28,10 @@ struct CommandLine {
     /// 0 off, 1 on, 2 adaptive.
     int vsync = 1;
     bool fullscreen = false;
+    /// The autopilot rides instead of the player; headless, the run is one whole race (the race simulator).
+    bool autopilot = false;
+    /// Longest race time the simulator lets a race last, in seconds.
+    std::optional<float> maxSeconds;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

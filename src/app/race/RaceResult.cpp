@@ -1,0 +1,47 @@
+#include "app/race/RaceResult.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/Hermes.h"
+#include "engine/Time.h"
+#include "rider/Player.h"
+
+namespace zorbel {
+
+void RaceResult::Awake() {
+    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&RaceResult::OnLevelDone>(this));
+    Hermes::AddListener<DeathCause>(HermesEvent::PlayerDied,
+                                    Hermes::CallbackT<DeathCause>::From<&RaceResult::OnPlayerDied>(this));
+    Hermes::AddListener(HermesEvent::StatsCrashEnemy, Hermes::Callback::From<&RaceResult::OnCrash>(this));
+    Hermes::AddListener(HermesEvent::StatsCrashEnemyShield,
+                        Hermes::Callback::From<&RaceResult::OnCrash>(this));
+}
+
+void RaceResult::OnDestroy() {
+    Hermes::RemoveListener(HermesEvent::LevelDone, Hermes::Callback::From<&RaceResult::OnLevelDone>(this));
+    Hermes::RemoveListener<DeathCause>(HermesEvent::PlayerDied,
+                                       Hermes::CallbackT<DeathCause>::From<&RaceResult::OnPlayerDied>(this));
+    Hermes::RemoveListener(HermesEvent::StatsCrashEnemy, Hermes::Callback::From<&RaceResult::OnCrash>(this));
+    Hermes::RemoveListener(HermesEvent::StatsCrashEnemyShield,
+                           Hermes::Callback::From<&RaceResult::OnCrash>(this));
+}
+
+void RaceResult::Update() {
+    if (!Game::isPlaying() || !Player::instance) return;
+    float speed = Player::instance->Speed();
+    m_topSpeed = std::max(m_topSpeed, speed);
+    m_distance += speed * Time::deltaTime();
+}
+
+std::string RaceResult::result() const {
+    if (m_finished) return "finished";
+    if (!m_death) return "";
+    return *m_death == DeathCause::Timeout ? "timeout" : "dead";
+}
+
+std::string RaceResult::cause() const {
+    return m_death ? ToString(*m_death) : "";
+}
+
+} // namespace zorbel

@@ -1,0 +1,71 @@
+#include "app/race/RaceSetup.h"
+
+#include "app/models/MotorcycleModels.h"
+#include "app/models/RiderModels.h"
+#include "app/race/RaceCountdown.h"
+#include "app/race/RaceFinish.h"
+#include "app/race/RaceResult.h"
+#include "camera/RaceCameraTemplate.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "rider/DesktopControl.h"
+#include "rider/MotorcycleTables.h"
+#include "rider/Player.h"
+#include "rider/PlayerTemplate.h"
+#include "rider/RaceBot.h"
+
+namespace zorbel {
+
+namespace {
+// Dresses a rider template in its motorcycle and rider model.
+void AddModel(GameObject* rider, int type, int character, bool night) {
+    if (!rider) return;
+    Model model = MotorcycleModels::MotorcycleWithRider(
+        type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), night);
+    GameObject* visual = model.CreateTemplate();
+    visual->transform()->SetParent(rider->transform(), false);
+}
+} // namespace
+
+RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) {
+    MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
+    m_motocycles = PlayerTemplate::MakeMotocycles(tables);
+    for (Motocycle& m : m_motocycles) {
+        AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
+        AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
+    }
+    m_camera = RaceCameraTemplate::Create();
+}
+
+void RaceSetup::Start(int motocycle, int character) {
+    Engine::BuildScope build;
+    GameObject* race = GameObject::Create("Race");
+    auto* manager = race->AddComponent<PlayerManager>();
+    manager->motocycles = m_motocycles;
+    manager->gameCamera = m_camera;
+    manager->motocycle = motocycle;
+    manager->character = character;
+    m_result = race->AddComponent<RaceResult>();
+    race->AddComponent<RaceCountdown>();
+    if (GameObject* finish = GameObject::Find("game_finish"))
+        finish->AddComponent<RaceFinish>();
+    else
+        Log::Warning("This level has no 'game_finish': the race can't be won");
+}
+
+bool RaceSetup::AttachDriver(RaceDriver driver, std::uint64_t seed) {
+    Player* rider = Player::instance;
+    if (!rider) {
+        Log::Error("No rider to drive");
+        return false;
+    }
+    if (driver == RaceDriver::Autopilot) {
+        rider->gameObject()->AddComponent<RaceBot>()->seed = seed;
+    } else {
+        rider->gameObject()->AddComponent<DesktopControl>();
+    }
+    return true;
+}
+
+} // namespace zorbel
