@@ -15,6 +15,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -22,7 +23,9 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    m_localRotation = (m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation).normalized();
+    m_localRotation =
+        (m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation).normalized();
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -46,13 +49,18 @@ Vector3 Transform::TransformPoint(const Vector3& point) const {
 }
 
 namespace {
-float SafeInverse(float v) { return v != 0.0f ? 1.0f / v : 0.0f; }
-Vector3 InverseScale(const Vector3& s) { return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)}; }
+float SafeInverse(float v) {
+    return v != 0.0f ? 1.0f / v : 0.0f;
+}
+Vector3 InverseScale(const Vector3& s) {
+    return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)};
+}
 } // namespace
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     Vector3 p = m_parent ? m_parent->InverseTransformPoint(point) : point;
-    return Vector3::Scale(InverseScale(m_localScale), Quaternion::Inverse(m_localRotation) * (p - m_localPosition));
+    return Vector3::Scale(InverseScale(m_localScale),
+                          Quaternion::Inverse(m_localRotation) * (p - m_localPosition));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
@@ -75,9 +83,10 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         m_localRotation = (m_localRotation * delta).normalized();
-    else
+        Touch();
+    } else
         SetRotation(delta * rotation());
 }
 
@@ -95,7 +104,8 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->m_parent) t = t->m_parent;
+    while (t->m_parent)
+        t = t->m_parent;
     return const_cast<Transform*>(t);
 }
 
@@ -155,11 +165,14 @@ void Transform::SetSiblingIndex(int index) {
     Engine::Current().MarkHierarchyDirty();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingsOf(this).size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingsOf(this).size()));
+}
 
 void Transform::DetachChildren() {
     auto children = m_children;
-    for (Transform* child : children) child->SetParent(nullptr, true);
+    for (Transform* child : children)
+        child->SetParent(nullptr, true);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -176,6 +189,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto& oldSiblings = SiblingsOf(this);
     std::erase(oldSiblings, this);
     m_parent = parent;
+    Touch();
     Scene* scene = parent ? parent->gameObject()->scene() : go->scene();
     if (parent)
         parent->m_children.push_back(this);
@@ -197,10 +211,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
         m_localScale = Vector3::Scale(worldScale, InverseScale(parentScale));
+        Touch();
     }
     Engine& engine = Engine::Current();
     engine.MarkHierarchyDirty();
-    if (!go->isTemplate()) engine.RefreshActive(go, parent ? parent->gameObject()->activeInHierarchy() : true);
+    if (!go->isTemplate())
+        engine.RefreshActive(go, parent ? parent->gameObject()->activeInHierarchy() : true);
 }
 
 } // namespace zorbel

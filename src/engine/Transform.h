@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +33,34 @@ public:
 
     // Local placement.
     const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        m_localPosition = position;
+        Touch();
+    }
     const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_localRotation = rotation.normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        m_localRotation = rotation.normalized();
+        Touch();
+    }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& angles) { m_localRotation = Quaternion::Euler(angles); }
+    void SetLocalEulerAngles(const Vector3& angles) {
+        m_localRotation = Quaternion::Euler(angles);
+        Touch();
+    }
     const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        m_localScale = scale;
+        Touch();
+    }
+
+    /// Changes whenever this transform's or any parent's placement changes (a stamp from one process-wide
+    /// counter, so a value is never seen twice): caches of world placement compare it instead of recomputing.
+    std::uint64_t changeStamp() const {
+        std::uint64_t stamp = m_stamp;
+        for (const Transform* p = m_parent; p; p = p->m_parent)
+            stamp = p->m_stamp > stamp ? p->m_stamp : stamp;
+        return stamp;
+    }
 
     // Axes in the world.
     Vector3 right() const { return rotation() * Vector3::right; }
@@ -63,7 +85,9 @@ public:
     void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
     void RotateAround(const Vector3& point, const Vector3& axis, float angle);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
-    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up) {
+        LookAt(target.position(), worldUp);
+    }
 
     // Hierarchy.
     Transform* parent() const { return m_parent; }
@@ -89,6 +113,10 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+
+    void Touch() { m_stamp = ++s_stampCounter; }
+    static inline std::uint64_t s_stampCounter = 0;
+    std::uint64_t m_stamp = ++s_stampCounter;
 
     Vector3 m_localPosition = Vector3::zero;
     Quaternion m_localRotation = Quaternion::identity;

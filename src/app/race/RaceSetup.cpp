@@ -54,6 +54,10 @@ void RaceSetup::Start(int motocycle, int character) {
         Log::Warning("This level has no 'game_finish': the race can't be won");
 }
 
+RaceResult* RaceSetup::result() const {
+    return m_result.Get();
+}
+
 bool RaceSetup::AttachDriver(RaceDriver driver, std::uint64_t seed) {
     Player* rider = Player::instance;
     if (!rider) {

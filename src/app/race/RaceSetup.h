@@ -27,7 +27,7 @@ public:
     /// none.
     bool AttachDriver(RaceDriver driver, std::uint64_t seed);
 
-    RaceResult* result() const { return m_result.Get(); }
+    RaceResult* result() const;
 
 private:
     std::vector<Motocycle> m_motocycles;

@@ -33,11 +33,15 @@ Bounds Renderer::bounds() const {
     if (!mesh) return Bounds(t->position(), Vector3::zero);
     const bool sameMesh =
         !m_boundsMesh.owner_before(mesh) && !mesh.owner_before(m_boundsMesh) && !m_boundsMesh.expired();
+    const std::uint64_t stamp = t->changeStamp();
     if (!sameMesh || m_boundsVersion != mesh->version) {
         m_localBounds = mesh->bounds();
         m_boundsMesh = mesh;
         m_boundsVersion = mesh->version;
+    } else if (stamp == m_worldStamp) {
+        return m_worldBounds; // nothing moved: most of a level never does
     }
+    m_worldStamp = stamp;
     // The box of a transformed box: the centre moves, each extent spreads over the rotated, scaled axes.
     const Matrix4x4 m = t->localToWorldMatrix();
     const Vector3 c = m.MultiplyPoint3x4(m_localBounds.center());
@@ -45,7 +49,8 @@ Bounds Renderer::bounds() const {
     Vector3 extents;
     for (int row = 0; row < 3; ++row)
         extents[row] = std::abs(m(row, 0)) * e.x + std::abs(m(row, 1)) * e.y + std::abs(m(row, 2)) * e.z;
-    return Bounds(c, extents * 2.0f);
+    m_worldBounds = Bounds(c, extents * 2.0f);
+    return m_worldBounds;
 }
 
 void Renderer::Awake() {

@@ -54,6 +54,8 @@ private:
     // what made culling dear.
     mutable std::weak_ptr<Mesh> m_boundsMesh;
     mutable std::uint32_t m_boundsVersion = 0;
+    mutable std::uint64_t m_worldStamp = 0;
+    mutable Bounds m_worldBounds;
     mutable Bounds m_localBounds;
 };
 
