@@ -70,7 +70,7 @@ RaceBot::~RaceBot() = default;
 
 void RaceBot::Reseed(std::uint64_t value) {
     seed = value;
-    m_random.Seed(1);
+    m_random.Seed(value);
     m_lane = m_random.Range(0, Road::RAIL_COUNT);
     m_laneTimer = m_random.Range(minLaneSeconds, maxLaneSeconds);
     m_trickTimer = 0.0f;
