@@ -75,6 +75,7 @@ void RaceBot::Reseed(std::uint64_t value) {
     m_laneTimer = m_random.Range(minLaneSeconds, maxLaneSeconds);
     m_trickTimer = 0.0f;
     m_nitroTimer = 0.0f;
+    m_wheelieTimer = 0.0f;
     m_railIndex = 0;
     m_onStraight = false;
 }
@@ -212,6 +213,15 @@ void RaceBot::ChooseLane() {
 }
 
 void RaceBot::Tricks(Rider& rider, float dt) {
+    // A wheelie held too long tips the bike over and costs health: let go in time.
+    if (m_wheelieTimer > 0.0f) {
+        m_wheelieTimer -= dt;
+        if (m_wheelieTimer <= 0.0f || !m_onStraight) {
+            m_wheelieTimer = 0.0f;
+            if (rider.Wheelie()) rider.SetWheelie(false);
+        }
+        return;
+    }
     if (m_nitroTimer > 0.0f) {
         m_nitroTimer -= dt;
         if (m_nitroTimer <= 0.0f || !m_onStraight) {
@@ -234,7 +244,7 @@ void RaceBot::Tricks(Rider& rider, float dt) {
         m_nitroTimer = m_random.Range(minNitroSeconds, maxNitroSeconds);
         rider.SetNitro(true);
     } else if (roll < nitroChance + wheelieChance && !rider.Wheelie() && !rider.Brake()) {
-        // A wheelie is lifted once; the rider's own wheelie brings it down.
+        m_wheelieTimer = m_random.Range(minWheelieSeconds, maxWheelieSeconds);
         rider.SetWheelie(true);
     }
 }

@@ -70,6 +70,9 @@ public:
     /// Seconds the nitro is held, drawn in this range.
     float minNitroSeconds = 1.0f;
     float maxNitroSeconds = 3.0f;
+    /// Seconds a wheelie is held, drawn in this range: short of the time it takes the bike to tip over.
+    float minWheelieSeconds = 0.4f;
+    float maxWheelieSeconds = 0.9f;
     /// Metres ahead over which the road must turn less than `straightDegrees` to count as a straight.
     float straightDistance = 48.0f;
     float straightDegrees = 6.0f;
@@ -109,6 +112,7 @@ private:
     float m_laneTimer = 0.0f;
     float m_trickTimer = 0.0f;
     float m_nitroTimer = 0.0f;
+    float m_wheelieTimer = 0.0f;
     Vector3 m_aimPoint;
     bool m_onStraight = false;
     bool m_noRoadLogged = false;

@@ -257,6 +257,18 @@ TEST_F(RaceBotTest, TheSeedDecidesTheWholeRide) {
     EXPECT_NE(Race(8, 60.0f), first);
 }
 
+TEST_F(RaceBotTest, WheeliesAreLetGoBeforeTheBikeTipsOver) {
+    bot->wheelieChance = 1.0f - bot->nitroChance; // a wheelie at every roll that fires no nitro
+    const std::vector<BotInputs> ride = Race(3, 60.0f);
+    int held = 0, longest = 0;
+    for (const BotInputs& in : ride) {
+        held = in.wheelie ? held + 1 : 0;
+        longest = std::max(longest, held);
+    }
+    EXPECT_GT(rider.wheelies, 0);
+    EXPECT_LE(longest * DT, bot->maxWheelieSeconds + DT);
+}
+
 TEST_F(RaceBotTest, BeforeTheRaceOnlyTheThrottleIsHeldAndOnlyOnTheStartLine) {
     Game::SetStatus(GameStatus::CountDown);
     for (int i = 0; i < 20; ++i)
