@@ -14,6 +14,7 @@
 #include "rider/Player.h"
 #include "rider/PlayerTemplate.h"
 #include "rider/RaceBot.h"
+#include "rider/RiderTemplates.h"
 
 namespace zorbel {
 
@@ -31,7 +32,10 @@ void AddModel(GameObject* rider, int type, int character, bool night) {
 RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) {
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
+    const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
     for (Motocycle& m : m_motocycles) {
+        if (m.male) riders.ApplyTo(*m.male, "Otto");
+        if (m.famele) riders.ApplyTo(*m.famele, "Lola");
         AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
         AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
     }
