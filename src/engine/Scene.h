@@ -8,7 +8,6 @@ namespace zorbel {
 
 class GameObject;
 class Transform;
-std::vector<Transform*>& SiblingsOf(Transform* t);
 
 /// A loaded scene: a name and its root objects, in creation order.
 class Scene {
@@ -24,9 +23,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
-std::vector<Transform*>& SiblingsOf(Transform* t);
     friend class SceneManager;
-    friend std::vector<Transform*>& SiblingsOf(Transform* t);
 
     enum class Kind { Normal, Persistent, Templates };
 

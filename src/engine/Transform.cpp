@@ -141,8 +141,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-// The list a transform sits in: its parent's children, or its scene's roots.
-std::vector<Transform*>& SiblingsOf(Transform* t) {
+std::vector<Transform*>& Transform::SiblingsOf(Transform* t) {
     static std::vector<Transform*> none;
     if (t->parent()) return const_cast<std::vector<Transform*>&>(t->parent()->children());
     Scene* scene = t->gameObject()->scene();

@@ -115,6 +115,8 @@ private:
     friend class Engine;
 
     void Touch() { m_stamp = ++s_stampCounter; }
+    /// The list a transform sits in: its parent's children, or its scene's roots.
+    static std::vector<Transform*>& SiblingsOf(Transform* t);
     static inline std::uint64_t s_stampCounter = 0;
     std::uint64_t m_stamp = ++s_stampCounter;
 
