@@ -1,10 +1,14 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -63,6 +67,33 @@ void RenderSystem::Render() {
         culls.push_back(std::move(cull));
     }
 
+    // Reach: the farthest any camera can see anything (its largest cull distance over the cosine of the
+    // frustum's widest angle). Whatever lies farther than that from every camera can't be seen, and can only
+    // come into view after the cameras or it have moved the difference: MAX_SPEED bounds how fast things
+    // close in, and a camera that jumps (a teleport) or sees farther than before moves `m_travel` on by as
+    // much.
+    constexpr float MAX_SPEED = 250.0f;
+    std::vector<std::pair<Vector3, float>> cameras;
+    for (const CameraCull& cull : culls) {
+        float far = 0.0f;
+        for (float d : cull.farForLayer)
+            far = std::max(far, d);
+        const float tanV = std::tan(cull.camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const float tanH = tanV * cull.camera->aspect();
+        const float reach = far * std::sqrt(1.0f + tanV * tanV + tanH * tanH);
+        cameras.emplace_back(cull.camera->transform()->position(), reach);
+    }
+    double closing = MAX_SPEED * static_cast<double>(Time::deltaTime());
+    if (cameras.size() != m_lastCameras.size()) {
+        closing = 1e9; // a camera came or went: look at everything again (past any gap)
+    } else {
+        for (std::size_t i = 0; i < cameras.size(); ++i)
+            closing += Vector3::Distance(cameras[i].first, m_lastCameras[i].first) +
+                       std::max(0.0f, cameras[i].second - m_lastCameras[i].second);
+    }
+    m_travel += closing;
+    m_lastCameras = std::move(cameras);
+
     const bool drawing = m_backend != nullptr;
     if (drawing) {
         m_frame.views.resize(culls.size());
@@ -78,10 +109,25 @@ void RenderSystem::Render() {
     std::vector<Change> changes;
     m_visibleCount = 0;
     for (Renderer* r : m_renderers) {
+        // Asleep, unseen and unmoved: still out of reach, nothing to test.
+        if (m_travel < r->m_sleepUntil && !r->m_isVisible && r->transform()->changeStamp() == r->m_worldStamp)
+            continue;
+        r->m_sleepUntil = 0.0;
         bool seen = false;
         const std::shared_ptr<Mesh>& mesh = r->drawnMesh();
         if (mesh && r->isActiveAndEnabled()) {
             const Bounds box = r->bounds();
+            float gap = std::numeric_limits<float>::infinity();
+            for (const auto& [position, reach] : m_lastCameras)
+                gap = std::min(gap, std::sqrt(box.SqrDistance(position)) - reach);
+            if (gap > 0.0f) {
+                r->m_sleepUntil = m_travel + gap;
+                if (r->m_isVisible) {
+                    r->m_isVisible = false;
+                    changes.push_back({r, false});
+                }
+                continue;
+            }
             const int layer = r->gameObject()->layer();
             for (std::size_t i = 0; i < culls.size(); ++i) {
                 const CameraCull& cull = culls[i];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,10 @@ private:
     RenderSettings::Values m_settings;
     RenderFrame m_frame; // kept between frames so its lists keep their memory
     int m_visibleCount = 0;
+    // How far, at most, cameras and moving things may have come closer to anything since the start: sleeping
+    // renderers wake once it passes the gap they had. Camera changes that widen the view jump it.
+    double m_travel = 0.0;
+    std::vector<std::pair<Vector3, float>> m_lastCameras; // position and reach of each camera last frame
 };
 
 } // namespace zorbel

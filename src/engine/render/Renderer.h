@@ -49,6 +49,9 @@ private:
     std::shared_ptr<Material> m_sharedMaterial;
     bool m_ownsMaterial = false;
     bool m_isVisible = false;
+    // Culling skips a renderer that is provably out of every camera's reach until the cameras (and the world
+    // around them) have travelled this far: see RenderSystem::Render.
+    double m_sleepUntil = 0.0;
     bool m_staticBatched = false;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is
     // what made culling dear.
