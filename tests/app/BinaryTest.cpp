@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,26 +12,14 @@
 namespace zorbel {
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
+using apptest::GameRun;
 
 // Runs the game binary with arguments; stdout and stderr together.
 GameRun RunGame(const std::string& args) {
     auto dataDir =
         std::filesystem::temp_directory_path() /
         ("zorbel-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::string command =
-        std::string(ZORBEL_BINARY) + " --data-dir '" + dataDir.string() + "' " + args + " 2>&1";
-    GameRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    GameRun run = apptest::RunGameBinary("--data-dir '" + dataDir.string() + "' " + args);
     std::filesystem::remove_all(dataDir);
     return run;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameProcess.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,9 +12,7 @@ namespace zorbel {
 namespace {
 
 int RunGameIn(const std::filesystem::path& dataDir, const std::string& args) {
-    std::string command = std::string(ZORBEL_BINARY) + " --data-dir '" + dataDir.string() + "' " + args +
-                          " >/dev/null 2>&1";
-    return std::system(command.c_str());
+    return apptest::RunGameBinary("--data-dir '" + dataDir.string() + "' " + args).exitCode;
 }
 
 TEST(ProgressStartTest, FirstStartStoresAnEncryptedRecordThatLaterStartsLoad) {

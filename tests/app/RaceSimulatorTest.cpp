@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/GameProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
