@@ -9,6 +9,10 @@
 
 namespace zorbel {
 
+Transform::~Transform() {
+    if (m_stamp > s_touchMark) std::erase(s_touched, this); // changed since the log was read: may be in it
+}
+
 Vector3 Transform::position() const {
     return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
 }

@@ -18,6 +18,7 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     // World placement.
     Vector3 position() const;
@@ -113,12 +114,23 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RenderSystem;
 
-    void Touch() { m_stamp = ++s_stampCounter; }
+    void Touch() {
+        // The first change since the renderer last looked goes in the log, so renderers that sleep out of
+        // every camera's reach are woken by what moved rather than by checking each of them every frame.
+        if (m_stamp <= s_touchMark) s_touched.push_back(this);
+        m_stamp = ++s_stampCounter;
+    }
     /// The list a transform sits in: its parent's children, or its scene's roots.
     static std::vector<Transform*>& SiblingsOf(Transform* t);
     static inline std::uint64_t s_stampCounter = 0;
+    // Transforms changed since the stamp `s_touchMark` (each once); the RenderSystem reads and empties it.
+    static inline std::vector<Transform*> s_touched;
+    static inline std::uint64_t s_touchMark = 0;
     std::uint64_t m_stamp = ++s_stampCounter;
+    // Renderers on this object that culling has put to sleep.
+    std::uint32_t m_cullSleepers = 0;
 
     Vector3 m_localPosition = Vector3::zero;
     Quaternion m_localRotation = Quaternion::identity;

@@ -62,6 +62,7 @@ struct ColliderProxy : PhysicsProxy {
     std::unique_ptr<btCollisionObject> object;       // standalone: a collider without a body, or a trigger
     BodyProxy* attached = nullptr;                   // the body it belongs to, if any
     BodyProxy* member = nullptr;                     // the body whose compound holds the shape
+    std::uint64_t placedStamp = 0; // the transform stamp the standalone object was last placed at
     bool trigger = false;
     bool shapeDirty = true;
     bool concaveWarned = false;
@@ -97,6 +98,15 @@ public:
 
 private:
     BulletWorld& m_world;
+};
+
+/// Bullet's world, minus the per-step re-boxing of every static collider: a level has thousands that never
+/// move, so SyncIn re-boxes a standalone collider only when its transform changed, and the step re-boxes
+/// bodies.
+class ZorbelDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
 };
 
 /// The Bullet side of PhysicsWorld.

@@ -123,8 +123,8 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : m_owner(owner) {
     m_dispatcher = std::make_unique<ZorbelDispatcher>(m_config.get(), *this);
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
-                                                        m_solver.get(), m_config.get());
+    m_world = std::make_unique<ZorbelDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                    m_config.get());
     m_world->setGravity(ToBt(owner.gravity()));
 }
 
@@ -246,6 +246,7 @@ void BulletWorld::Attach(ColliderProxy& proxy) {
         proxy.object->setCollisionFlags(proxy.object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     proxy.object->setWorldTransform(PoseOf(*proxy.collider->transform()) * proxy.offset);
+    proxy.placedStamp = proxy.collider->transform()->changeStamp();
     if (proxy.attached)
         m_world->addCollisionObject(proxy.object.get(), BODY_GROUP, btBroadphaseProxy::AllFilter);
     else
@@ -447,8 +448,23 @@ void BulletWorld::SyncIn() {
             b.syncedRotation = rotation;
         }
     }
-    for (auto& p : m_colliders)
-        if (p->object) p->object->setWorldTransform(PoseOf(*p->collider->transform()) * p->offset);
+    for (auto& p : m_colliders) {
+        if (!p->object) continue;
+        const Transform& t = *p->collider->transform();
+        const std::uint64_t stamp = t.changeStamp();
+        if (stamp == p->placedStamp) continue;
+        p->object->setWorldTransform(PoseOf(t) * p->offset);
+        m_world->updateSingleAabb(p->object.get());
+        p->placedStamp = stamp;
+    }
+}
+
+void ZorbelDynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->getInternalType() != btCollisionObject::CO_RIGID_BODY) continue;
+        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
 }
 
 void BulletWorld::Step(float dt) {

@@ -28,8 +28,11 @@ struct RenderSystem::CameraCull {
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Register(Renderer* renderer) {
-    if (std::find(m_renderers.begin(), m_renderers.end(), renderer) == m_renderers.end())
-        m_renderers.push_back(renderer);
+    if (renderer->m_sleepSlot >= 0 ||
+        std::find(m_renderers.begin(), m_renderers.end(), renderer) != m_renderers.end())
+        return;
+    renderer->m_cullOrder = ++m_registered;
+    m_renderers.push_back(renderer);
 }
 
 void RenderSystem::Register(Camera* camera) {
@@ -41,9 +44,15 @@ void RenderSystem::Register(Light* light) {
 }
 
 void RenderSystem::ComponentDestroyed(Component& component) {
-    if (auto* r = dynamic_cast<Renderer*>(&component))
-        std::erase(m_renderers, r);
-    else if (auto* c = dynamic_cast<Camera*>(&component))
+    if (auto* r = dynamic_cast<Renderer*>(&component)) {
+        if (r->m_sleepSlot >= 0) {
+            Wake(r);
+            std::erase(m_woken, r);
+        } else {
+            std::erase(m_renderers, r);
+            std::erase(m_woken, r);
+        }
+    } else if (auto* c = dynamic_cast<Camera*>(&component))
         std::erase(m_cameras, c);
     else if (auto* l = dynamic_cast<Light*>(&component))
         std::erase(m_lights, l);
@@ -93,6 +102,18 @@ void RenderSystem::Render() {
     }
     m_travel += closing;
     m_lastCameras = std::move(cameras);
+    WakeMoved();
+    WakeReached();
+    if (!m_woken.empty()) {
+        const auto byOrder = [](const Renderer* a, const Renderer* b) {
+            return a->m_cullOrder < b->m_cullOrder;
+        };
+        std::sort(m_woken.begin(), m_woken.end(), byOrder);
+        const auto middle = static_cast<std::ptrdiff_t>(m_renderers.size());
+        m_renderers.insert(m_renderers.end(), m_woken.begin(), m_woken.end());
+        std::inplace_merge(m_renderers.begin(), m_renderers.begin() + middle, m_renderers.end(), byOrder);
+        m_woken.clear();
+    }
 
     const bool drawing = m_backend != nullptr;
     if (drawing) {
@@ -108,11 +129,8 @@ void RenderSystem::Render() {
     };
     std::vector<Change> changes;
     m_visibleCount = 0;
+    bool slept = false;
     for (Renderer* r : m_renderers) {
-        // Asleep, unseen and unmoved: still out of reach, nothing to test.
-        if (m_travel < r->m_sleepUntil && !r->m_isVisible && r->transform()->changeStamp() == r->m_worldStamp)
-            continue;
-        r->m_sleepUntil = 0.0;
         bool seen = false;
         const std::shared_ptr<Mesh>& mesh = r->drawnMesh();
         if (mesh && r->isActiveAndEnabled()) {
@@ -122,6 +140,8 @@ void RenderSystem::Render() {
                 gap = std::min(gap, std::sqrt(box.SqrDistance(position)) - reach);
             if (gap > 0.0f) {
                 r->m_sleepUntil = m_travel + gap;
+                Sleep(r);
+                slept = true;
                 if (r->m_isVisible) {
                     r->m_isVisible = false;
                     changes.push_back({r, false});
@@ -149,6 +169,8 @@ void RenderSystem::Render() {
         }
     }
 
+    if (slept) std::erase_if(m_renderers, [](const Renderer* r) { return r->m_sleepSlot >= 0; });
+
     if (drawing) {
         BuildFrame(culls);
         m_backend->Draw(m_frame);
@@ -171,6 +193,86 @@ void RenderSystem::Render() {
                 c->OnBecameInvisible();
         }
     }
+}
+
+void RenderSystem::Sleep(Renderer* renderer) {
+    renderer->m_sleepSlot = static_cast<int>(m_sleepers.size());
+    m_sleepers.push_back(renderer);
+    SiftUp(m_sleepers.size() - 1);
+    ++renderer->transform()->m_cullSleepers;
+}
+
+void RenderSystem::Wake(Renderer* renderer) {
+    const auto slot = static_cast<std::size_t>(renderer->m_sleepSlot);
+    renderer->m_sleepSlot = -1;
+    renderer->m_sleepUntil = 0.0;
+    --renderer->transform()->m_cullSleepers;
+    Renderer* last = m_sleepers.back();
+    m_sleepers.pop_back();
+    if (last != renderer) {
+        Place(slot, last);
+        SiftUp(slot);
+        SiftDown(static_cast<std::size_t>(last->m_sleepSlot));
+    }
+    m_woken.push_back(renderer);
+}
+
+void RenderSystem::WakeMoved() {
+    // Everything changed since the last look: a sleeper on or below it may have come into reach.
+    std::vector<Transform*>& touched = Transform::s_touched;
+    if (!m_sleepers.empty()) {
+        std::vector<Transform*> stack;
+        for (Transform* t : touched) {
+            stack.push_back(t);
+            while (!stack.empty()) {
+                Transform* x = stack.back();
+                stack.pop_back();
+                if (x->m_cullSleepers > 0) {
+                    for (const auto& c : x->gameObject()->components())
+                        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->m_sleepSlot >= 0) Wake(r);
+                }
+                stack.insert(stack.end(), x->m_children.begin(), x->m_children.end());
+            }
+        }
+    }
+    touched.clear();
+    Transform::s_touchMark = Transform::s_stampCounter;
+}
+
+void RenderSystem::WakeReached() {
+    while (!m_sleepers.empty() && m_sleepers.front()->m_sleepUntil <= m_travel)
+        Wake(m_sleepers.front());
+}
+
+void RenderSystem::Place(std::size_t slot, Renderer* renderer) {
+    m_sleepers[slot] = renderer;
+    renderer->m_sleepSlot = static_cast<int>(slot);
+}
+
+void RenderSystem::SiftUp(std::size_t slot) {
+    Renderer* r = m_sleepers[slot];
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 2;
+        if (m_sleepers[parent]->m_sleepUntil <= r->m_sleepUntil) break;
+        Place(slot, m_sleepers[parent]);
+        slot = parent;
+    }
+    Place(slot, r);
+}
+
+void RenderSystem::SiftDown(std::size_t slot) {
+    Renderer* r = m_sleepers[slot];
+    const std::size_t count = m_sleepers.size();
+    for (;;) {
+        std::size_t child = slot * 2 + 1;
+        if (child >= count) break;
+        if (child + 1 < count && m_sleepers[child + 1]->m_sleepUntil < m_sleepers[child]->m_sleepUntil)
+            ++child;
+        if (r->m_sleepUntil <= m_sleepers[child]->m_sleepUntil) break;
+        Place(slot, m_sleepers[child]);
+        slot = child;
+    }
+    Place(slot, r);
 }
 
 void RenderSystem::BuildFrame(const std::vector<CameraCull>& culls) {

@@ -58,8 +58,20 @@ public:
 private:
     struct CameraCull;
     void BuildFrame(const std::vector<CameraCull>& culls);
+    // Sleepers: renderers out of every camera's reach, kept out of the per-frame loop in a heap ordered by
+    // the travel at which they could come into reach. What moved wakes at once.
+    void Sleep(Renderer* renderer);
+    void Wake(Renderer* renderer);
+    void WakeMoved();
+    void WakeReached();
+    void SiftUp(std::size_t slot);
+    void SiftDown(std::size_t slot);
+    void Place(std::size_t slot, Renderer* renderer);
 
-    std::vector<Renderer*> m_renderers;
+    std::vector<Renderer*> m_renderers; // awake, in registration order
+    std::vector<Renderer*> m_sleepers;  // min-heap on m_sleepUntil
+    std::vector<Renderer*> m_woken;     // woken this frame, merged into m_renderers before culling
+    std::uint64_t m_registered = 0;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::shared_ptr<RenderBackend> m_backend;

@@ -52,6 +52,8 @@ private:
     // Culling skips a renderer that is provably out of every camera's reach until the cameras (and the world
     // around them) have travelled this far: see RenderSystem::Render.
     double m_sleepUntil = 0.0;
+    int m_sleepSlot = -1;          // place in the RenderSystem's heap of sleepers, -1 while awake
+    std::uint64_t m_cullOrder = 0; // registration order: the awake list is kept in it
     bool m_staticBatched = false;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is
     // what made culling dear.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/RenderFixture.h"
 
 namespace zorbel::enginetest {
@@ -24,6 +27,55 @@ TEST_F(CullSleepTest, ASleepingRendererMovedIntoViewIsSeenAtOnce) {
     far->transform()->SetPosition({0.0f, 0.0f, 20.0f});
     Frame();
     EXPECT_TRUE(far->isVisible());
+}
+
+TEST_F(CullSleepTest, ASleeperWhoseParentMovesOrWhichIsReparentedIsSeenAtOnce) {
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({0.0f, 0.0f, 8000.0f});
+    MeshRenderer* riding = MakeSquare("Riding", {0.0f, 0.0f, 8000.0f});
+    riding->transform()->SetParent(carrier->transform());
+    Frames(2);
+    ASSERT_FALSE(riding->isVisible());
+
+    carrier->transform()->SetPosition({0.0f, 0.0f, 30.0f}); // only the parent changes
+    Frame();
+    EXPECT_TRUE(riding->isVisible());
+
+    far->transform()->SetParent(riding->transform(), false); // 5000 m beyond a visible parent
+    Frame();
+    EXPECT_FALSE(far->isVisible());
+    far->transform()->SetLocalPosition(Vector3::zero);
+    Frame();
+    EXPECT_TRUE(far->isVisible());
+}
+
+TEST_F(CullSleepTest, DestroyingSleepersAndThingsThatMovedIsSafe) {
+    // Sleepers far and near in time, some destroyed while asleep, some right after they moved.
+    std::vector<MeshRenderer*> sleepers;
+    for (int i = 0; i < 40; ++i)
+        sleepers.push_back(MakeSquare("S" + std::to_string(i), {0.0f, 0.0f, 300.0f + 50.0f * i}));
+    Frames(2);
+    for (int i = 0; i < 40; i += 3)
+        GameObject::Destroy(sleepers[static_cast<std::size_t>(i)]->gameObject());
+    sleepers[1]->transform()->SetPosition({0.0f, 0.0f, 310.0f});
+    GameObject::Destroy(sleepers[1]->gameObject());
+    Frames(2);
+    GameObject* moved = GameObject::Create("Moved then gone");
+    moved->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    GameObject::Destroy(moved);
+    // The camera drives through the rest: each is seen once it is within the far plane.
+    for (int frame = 0; frame < 150; ++frame) {
+        camera->transform()->SetPosition(camera->transform()->position() + Vector3(0.0f, 0.0f, 20.0f));
+        Frame();
+        const float z = camera->transform()->position().z;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 3 == 0 || i == 1) continue;
+            const float depth = 300.0f + 50.0f * i - z;
+            if (depth > 1.0f && depth < 99.0f) {
+                ASSERT_TRUE(sleepers[static_cast<std::size_t>(i)]->isVisible()) << i << " at " << depth;
+            }
+        }
+    }
 }
 
 TEST_F(CullSleepTest, ACameraThatJumpsSeesWhatIsThereAtOnce) {
