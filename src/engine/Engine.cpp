@@ -145,6 +145,8 @@ void Engine::Frame(float realDeltaSeconds) {
 
     m_phase = Phase::Routines;
     TickRoutines(false);
+    for (EngineSystem* system : m_systems)
+        system->Update(t.deltaTime);
 
     m_phase = Phase::LateUpdate;
     if (m_runListsDirty) RebuildRunLists();

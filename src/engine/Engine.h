@@ -26,6 +26,8 @@ public:
     virtual ~EngineSystem() = default;
     /// After the components' FixedUpdate of each fixed step: advance the simulation, dispatch contacts.
     virtual void FixedStep(float /*dt*/) {}
+    /// After the components' Update and the routines, before LateUpdate: animate what LateUpdate will read.
+    virtual void Update(float /*dt*/) {}
     /// After LateUpdate and the scene step: draw, mix, present.
     virtual void Render() {}
     /// A component is about to be freed.
