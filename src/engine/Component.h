@@ -69,6 +69,9 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// Particles with collision hit a collider: the object hit hears it with the emitter's object, the
+    /// emitter's object with the object hit. Once per system and object each frame, after the particle step.
+    virtual void OnParticleCollision(GameObject& /*other*/) {}
     // Visibility by any camera.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -23,6 +24,18 @@ struct RenderFrame {
         std::shared_ptr<Material> material;
         Matrix4x4 localToWorld;
     };
+    /// One corner of a particle quad, already turned to face the view's camera.
+    struct ParticleVertex {
+        Vector3 position;
+        Color color;
+        Vector2 uv;
+    };
+    /// Every particle of one material that one camera sees: four corners a quad (0-1-2, 2-3-0), drawn in one
+    /// call after the meshes.
+    struct ParticleBatch {
+        std::shared_ptr<Material> material;
+        std::vector<ParticleVertex> vertices;
+    };
     /// One camera's pass.
     struct View {
         Matrix4x4 view;
@@ -31,6 +44,7 @@ struct RenderFrame {
         Camera::ClearFlags clearFlags = Camera::ClearFlags::SolidColor;
         Color background;
         std::vector<Item> items; // sorted by material, then mesh
+        std::vector<ParticleBatch> particles; // one per material, after the meshes
     };
 
     std::vector<View> views;

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleBatcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -173,6 +174,7 @@ void RenderSystem::Render() {
 
     if (drawing) {
         BuildFrame(culls);
+        ParticleBatcher::Gather(m_frame);
         m_backend->Draw(m_frame);
         m_frame.overlay = nullptr;
     }

@@ -97,7 +97,8 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
     Log::Info(Log::Cat("GL: ", renderer ? renderer : "?", ", ", versionText ? versionText : "?"));
 
     if (!m_lit.Build("Lit", glshaders::LIT_VERTEX, glshaders::LIT_FRAGMENT, m_es) ||
-        !m_sprite.Build("Sprite", glshaders::SPRITE_VERTEX, glshaders::SPRITE_FRAGMENT, m_es))
+        !m_sprite.Build("Sprite", glshaders::SPRITE_VERTEX, glshaders::SPRITE_FRAGMENT, m_es) ||
+        !m_particles.Init(m_es))
         return false;
     m_uniforms = std::make_unique<Uniforms>();
     Uniforms& u = *m_uniforms;
@@ -162,6 +163,7 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
 }
 
 void GlRenderBackend::Release() {
+    m_particles.Release();
     for (auto& [key, gpu] : m_meshes) {
         glDeleteVertexArrays(1, &gpu.vao);
         glDeleteBuffers(1, &gpu.vbo);
@@ -298,8 +300,14 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (std::size_t i = 0; i < frame.views.size(); ++i)
+    const GlParticleRenderer::TextureLookup textures = [this](const std::shared_ptr<Texture>& texture,
+                                                              unsigned fallback) {
+        return TextureFor(texture, fallback);
+    };
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
         DrawView(frame, frame.views[i], i == 0);
+        m_drawCalls += m_particles.Draw(frame, frame.views[i], textures);
+    }
     DrawOverlay(frame);
     if (++m_framesSinceCollect >= COLLECT_EVERY_FRAMES) Collect();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace zorbel {
@@ -69,6 +70,7 @@ private:
     bool m_es = false;
     GlProgram m_lit;
     GlProgram m_sprite;
+    GlParticleRenderer m_particles;
     std::unique_ptr<Uniforms> m_uniforms;
     unsigned m_white = 0, m_black = 0;
     unsigned m_spriteVao = 0, m_spriteVbo = 0;
