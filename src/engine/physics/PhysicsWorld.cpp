@@ -387,6 +387,8 @@ void CollidersBehind(const btCollisionObject* object, std::vector<const Collider
 } // namespace
 
 bool BulletWorld::ShouldCollide(const btCollisionObject* a, const btCollisionObject* b) const {
+    // An overlap query's own shape carries no proxy: the query filters by its layer mask itself.
+    if (!a->getUserPointer() || !b->getUserPointer()) return true;
     const BodyProxy* bodyA = BodyBehind(a);
     const BodyProxy* bodyB = BodyBehind(b);
     // Only pairs with a body on one side make contacts, and a body never touches its own colliders.

@@ -156,5 +156,18 @@ TEST_F(PhysicsOverlapTest, SpheresAndBoxesFindWhatTheyTouchUpToTheCap) {
     EXPECT_EQ(turned, (std::vector<Collider*>{coins[2]}));
 }
 
+TEST_F(PhysicsOverlapTest, FindsCollidersThatMoveWithABody) {
+    // Traffic: a kinematic body with its box; the query's own shape belongs to no object.
+    GameObject* car = Object("Car", {0.0f, 0.0f, 10.0f});
+    car->SetLayer(10);
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* box = car->AddComponent<BoxCollider>();
+    Physics::SyncTransforms();
+    EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 9.0f}, 1.0f), (std::vector<Collider*>{box}));
+    EXPECT_EQ(Physics::OverlapBox({0.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, Quaternion::identity, 1 << 10),
+              (std::vector<Collider*>{box}));
+    EXPECT_TRUE(Physics::OverlapBox({0.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, Quaternion::identity, 1 << 11).empty());
+}
+
 } // namespace
 } // namespace zorbel::enginetest
