@@ -13,6 +13,17 @@ void SpriteBatch::Draw(const std::shared_ptr<Texture>& texture, const Rect& s, c
     m_vertices.insert(m_vertices.end(), {a, b, d, d, e, a});
 }
 
+void SpriteBatch::DrawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
+                                std::size_t count) {
+    count -= count % 3;
+    if (count == 0) return;
+    const std::size_t quads = (count + 5) / 6;
+    if (m_runs.empty() || m_runs.back().texture != texture) m_runs.push_back({texture, quadCount(), 0});
+    m_runs.back().quadCount += quads;
+    m_vertices.insert(m_vertices.end(), vertices, vertices + count);
+    if (count % 6 != 0) m_vertices.insert(m_vertices.end(), 3, vertices[count - 1]);
+}
+
 void SpriteBatch::Clear() {
     m_vertices.clear();
     m_runs.clear();

@@ -34,6 +34,9 @@ public:
               const Color& color = Color::white);
     /// A plain coloured quad.
     void DrawRect(const Rect& screen, const Color& color) { Draw(nullptr, screen, Rect(0, 0, 1, 1), color); }
+    /// Free-form triangles (UI meshes: sliced, filled, clipped); `count` vertices, three per triangle. Each
+    /// pair of triangles takes one quad's slot (an odd one out is padded with an empty triangle).
+    void DrawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* vertices, std::size_t count);
 
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<Run>& runs() const { return m_runs; }
