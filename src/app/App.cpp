@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelCatalog.h"
+#include "app/gallery/SceneRunner.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceSetup.h"
 #include "app/view/RoadTourCamera.h"
@@ -71,6 +72,12 @@ int App::Run() {
         flow.level = catalog.levels().front();
     }
     LevelFlow::Install(&flow);
+    if (m_options.scene) {
+        const int code = SceneRunner::Run(m_options, catalog, store.get(), dataDir);
+        LevelFlow::Install(nullptr);
+        if (store) store->Save();
+        return code;
+    }
 
     bool headless = m_options.headless;
     std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);

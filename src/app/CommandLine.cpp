@@ -31,6 +31,7 @@ std::string UsageText() {
            "frame\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --level NAME        start on the level NAME (default: the first level)\n"
+           "  --scene NAME        show the scene NAME alone, without a race (UI-Gallery, or a level)\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
            "  --content-dir DIR   read the game's content from DIR\n"
            "  --data-dir DIR      keep settings and progress in DIR\n"
@@ -92,6 +93,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              std::uint64_t n = 0;
              if (!ParseNumber(v, n)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
              o.seed = n;
+             return "";
+         }},
+        {"--scene",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--scene needs a scene name";
+             o.scene = v;
              return "";
          }},
         {"--level",

@@ -32,6 +32,8 @@ struct CommandLine {
     bool autopilot = false;
     /// Longest race time the simulator lets a race last, in seconds.
     std::optional<float> maxSeconds;
+    /// Load this registered scene alone (a level, "UI-Gallery") instead of a race.
+    std::optional<std::string> scene;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -29,6 +29,12 @@ float Material::GetFloat(int id, float fallback) const {
     return f ? *f : fallback;
 }
 
+Vector4 Material::GetVector(int id, const Vector4& fallback) const {
+    const Value* v = Find(id);
+    const Vector4* f = v ? std::get_if<Vector4>(v) : nullptr;
+    return f ? *f : fallback;
+}
+
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     const Value* v = Find(id);
     const auto* t = v ? std::get_if<std::shared_ptr<Texture>>(v) : nullptr;

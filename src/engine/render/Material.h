@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -43,6 +44,13 @@ public:
     float GetFloat(std::string_view name, float fallback = 0.0f) const {
         return GetFloat(Shader::PropertyToID(name), fallback);
     }
+    /// A four-component shader parameter (positions, radii).
+    void SetVector(int id, const Vector4& value) { Set(id, value); }
+    void SetVector(std::string_view name, const Vector4& value) { Set(Shader::PropertyToID(name), value); }
+    Vector4 GetVector(int id, const Vector4& fallback = Vector4::zero) const;
+    Vector4 GetVector(std::string_view name, const Vector4& fallback = Vector4::zero) const {
+        return GetVector(Shader::PropertyToID(name), fallback);
+    }
     std::shared_ptr<Texture> GetTexture(int id) const;
     std::shared_ptr<Texture> GetTexture(std::string_view name) const {
         return GetTexture(Shader::PropertyToID(name));
@@ -58,7 +66,7 @@ public:
     }
 
 private:
-    using Value = std::variant<float, Color, std::shared_ptr<Texture>>;
+    using Value = std::variant<float, Color, std::shared_ptr<Texture>, Vector4>;
     struct Property {
         int id;
         Value value;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ui/Sprite.h"
+
+namespace zorbel {
+
+/// Gives its image a sprite picked at random from a list when it is created (scenery variety).
+class RandomSprite : public Component {
+public:
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    void Awake() override;
+};
+
+} // namespace zorbel

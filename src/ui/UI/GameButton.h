@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
+#include "ui/ButtonSound.h"
+#include "ui/UI/GameButtonAnimation.h"
+
+namespace zorbel::UI {
+
+/// The race's hold button: pointer down presses it (Press), pointer up or the finger sliding off releases
+/// it (Release); the image swaps sprite and colour and grows while held; an optional short sound. The race
+/// control buttons derive from it and override Press and Release.
+class GameButton : public Selectable {
+public:
+    GameButton() { transition = Transition::None; } // the press colours are its own
+
+    float damp = 7.0f;
+    float scaleFactor = 1.5f;
+    std::shared_ptr<Sprite> pressSprite;
+    std::shared_ptr<Sprite> releaseSprite;
+    Color pressColor = Color::white;
+    Color releaseColor = Color::white;
+    /// The sound's clip name (empty: no sound) and mixer group.
+    std::string clip;
+    std::string mixer;
+    Ref<Image> buttonImage;
+
+    /// The button was pressed (pointer down while active and interactable).
+    virtual void Press() {}
+    /// The button was let go, or the pointer left it.
+    virtual void Release() {}
+
+    /// Sound controls; each does nothing without a clip.
+    void Play();
+    void Pause();
+    void Stop();
+    /// The sound source, or null without a clip.
+    ButtonSound* GetAudioSource() { return m_audioSource ? &*m_audioSource : nullptr; }
+
+    GameButtonAnimation& animation() { return m_animation; }
+
+    void Awake() override;
+    void Update() override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerExit(PointerEventData& eventData) override;
+
+private:
+    void Show(const std::shared_ptr<Sprite>& sprite, const Color& color);
+    void DoRelease();
+
+    GameButtonAnimation m_animation;
+    std::optional<ButtonSound> m_audioSource;
+};
+
+} // namespace zorbel::UI
