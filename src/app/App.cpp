@@ -7,6 +7,7 @@
 
 #include "app/LevelCatalog.h"
 #include "app/gallery/SceneRunner.h"
+#include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceSetup.h"
 #include "app/view/RoadTourCamera.h"
@@ -96,6 +97,7 @@ int App::Run() {
 
         // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
         RaceSetup race(contentDir, flow.level.isNight);
+        RacePowers::Configure(contentDir, m_options.powers);
         race.Start(0, PlayerManager::CHARACTER_OTTO);
         engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
         Camera* camera = Camera::main();
@@ -167,6 +169,17 @@ int App::Run() {
             summary["distance"] = result ? result->distance() : 0.0f;
             summary["top_speed"] = result ? result->topSpeed() : 0.0f;
             summary["crashes"] = result ? result->crashes() : 0;
+            summary["vehicles_spawned"] = result ? result->vehiclesSpawned() : 0;
+            summary["vehicles_wrecked"] = result ? result->vehiclesWrecked() : 0;
+            summary["crashes_traffic"] = result ? result->crashesTraffic() : 0;
+            summary["powers_fired"] = result ? result->powersFired() : 0;
+            summary["vehicles_destroyed"] = result ? result->vehiclesDestroyed() : 0;
+            const RaceResult::ScoringCounts scoring = result ? result->scoring() : RaceResult::ScoringCounts{};
+            summary["coins"] = scoring.coins;
+            summary["combos"] = scoring.combos;
+            summary["overtakes"] = scoring.overtakes;
+            summary["close_overtakes"] = scoring.closeOvertakes;
+            summary["pickups"] = scoring.pickups;
             summary["health"] = shield ? shield->Health : 0.0f;
             summary["status"] = ToString(Game::Status());
             summary["timeLeft"] = Game::TimeElapsed();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "items/powers/PowerSlotsOption.h"
+
 namespace zorbel {
 
 namespace {
@@ -51,6 +53,8 @@ std::string UsageText() {
            "  --max-seconds S     stop a simulated race after S seconds of racing (default: the level's "
            "time\n"
            "                      limit plus 30)\n"
+           "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
+           "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -139,6 +143,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  if (side < CommandLine::MIN_SIDE || side > CommandLine::MAX_SIDE) return error;
              o.width = w;
              o.height = h;
+             return "";
+         }},
+        {"--powers",
+         [&](const std::string& v) -> std::string {
+             PowerSlotsOption::Slots slots{};
+             if (std::string error = PowerSlotsOption::Parse(v, slots); !error.empty()) return error;
+             o.powers = slots;
              return "";
          }},
         {"--vsync",

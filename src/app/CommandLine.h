@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "progress/BoostData.h"
 
 namespace zorbel {
 
@@ -34,6 +37,8 @@ struct CommandLine {
     std::optional<float> maxSeconds;
     /// Load this registered scene alone (a level, "UI-Gallery") instead of a race.
     std::optional<std::string> scene;
+    /// The two power slots the race carries instead of the stored ones (--powers).
+    std::optional<std::array<BoostData, 2>> powers;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -10,6 +10,7 @@
 #include "rider/Player.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerRoadIndex.h"
+#include "rider/RaceBotTraffic.h"
 #include "road/RailType.h"
 #include "road/Road.h"
 
@@ -95,6 +96,7 @@ void RaceBot::Update() {
 
     if (Game::isPlaying()) {
         Drive(*rider, Time::deltaTime());
+        FirePowers();
     } else if (Game::Status() == GameStatus::CountDown) {
         // The start lets the throttle be held, nothing else, so the rider leaves the line at once.
         if (!rider->Accelerate()) rider->SetAccelerate(true);
@@ -121,6 +123,7 @@ void RaceBot::Drive(Rider& rider, float dt) {
     const Vector3 position = rider.Position();
     const int32_t progress = rider.RoadIndex();
     const int32_t start = progress >= 0 ? progress : m_railIndex;
+    AvoidTraffic(rider, position, start);
 
     // Outside the outer rails or on a verge, the centre lane is the quickest way back onto the road.
     int32_t lane = m_lane;
@@ -247,6 +250,32 @@ void RaceBot::Tricks(Rider& rider, float dt) {
         m_wheelieTimer = m_random.Range(minWheelieSeconds, maxWheelieSeconds);
         rider.SetWheelie(true);
     }
+}
+
+void RaceBot::AvoidTraffic(Rider& rider, const Vector3& position, int32_t start) {
+    if (!traffic) return;
+    const float speed = rider.Speed();
+    const float reach =
+        Mathf::Clamp(minTrafficReach + speed * trafficLookAheadTime, minTrafficReach, maxTrafficReach);
+    const RaceBotTraffic::Advice advice =
+        RaceBotTraffic::Advise(*traffic, position, start, m_lane, speed, reach, SEARCH_WINDOW);
+    if (advice.lane != m_lane) {
+        m_lane = advice.lane;
+        m_laneTimer = Mathf::Max(m_laneTimer, minLaneSeconds);
+    }
+    if (advice.brake) {
+        rider.SetAccelerate(false);
+        rider.SetBrake(true);
+    }
+}
+
+void RaceBot::FirePowers() {
+    if (m_rider) return; // a stand-in rider carries no powers
+    Player* player = target ? target.Get() : Player::instance;
+    if (!player) return;
+    // The powers' part joins the rider after the autopilot may have started: look until it is there.
+    if (!m_powers.Get()) m_powers.Find(player->gameObject());
+    if (IAutopilotPowers* powers = m_powers.Get()) powers->AutopilotFrame(m_lane);
 }
 
 } // namespace zorbel

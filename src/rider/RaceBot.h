@@ -7,6 +7,9 @@
 #include "engine/Ref.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector3.h"
+#include "rider/IAutopilotPowers.h"
+#include "rider/IRaceBotTraffic.h"
+#include "rider/RiderPart.h"
 #include "road/RoadEdge.h"
 
 namespace zorbel {
@@ -76,6 +79,12 @@ public:
     /// Metres ahead over which the road must turn less than `straightDegrees` to count as a straight.
     float straightDistance = 48.0f;
     float straightDegrees = 6.0f;
+    /// Traffic to steer around by lane (not owned); none rides blind.
+    IRaceBotTraffic* traffic = nullptr;
+    /// Seconds of the rider's speed ahead that a lane must be clear of slower traffic, within these metres.
+    float trafficLookAheadTime = 2.8f;
+    float minTrafficReach = 30.0f;
+    float maxTrafficReach = 200.0f;
 
     RaceBot();
     ~RaceBot() override;
@@ -116,6 +125,12 @@ private:
     Vector3 m_aimPoint;
     bool m_onStraight = false;
     bool m_noRoadLogged = false;
+
+    /// Lets the powers the rider carries look at the road ahead (only when driving the rider itself).
+    void FirePowers();
+    /// Moves off a lane with slower traffic ahead to the clearest lane it can reach.
+    void AvoidTraffic(Rider& rider, const Vector3& position, int32_t start);
+    RiderPart<IAutopilotPowers> m_powers;
 };
 
 } // namespace zorbel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "progress/BoostType.h"
 
 namespace zorbel {
 namespace {
@@ -125,6 +126,40 @@ TEST(CommandLineTest, HelpListsEveryOption) {
          {"--help", "--headless", "--frames", "--level", "--seed", "--content-dir", "--data-dir", "--json",
           "--screenshot", "--bench-render", "--size", "--vsync", "--fullscreen"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, PowersFillTheTwoSlotsInOrder) {
+    ParseResult r = ParseCommandLine({"--powers", "UFO:3,nitro:2"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_TRUE(r.options.powers);
+    EXPECT_EQ((*r.options.powers)[0], (BoostData{int(BoostType::UFO), true, 3}));
+    EXPECT_EQ((*r.options.powers)[1], (BoostData{int(BoostType::Nitro), true, 2}));
+
+    r = ParseCommandLine({"--powers=Teleport:1"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ((*r.options.powers)[0], (BoostData{int(BoostType::Teleport), true, 1}));
+    EXPECT_FALSE((*r.options.powers)[1].isActive);
+    EXPECT_FALSE(ParseCommandLine({}).options.powers);
+
+    struct Case {
+        const char* value;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"", "--powers needs TYPE:COUNT pairs (like UFO:3,Nitro:2), not ''"},
+             Case{"UFO", "--powers needs TYPE:COUNT pairs (like UFO:3,Nitro:2), not 'UFO'"},
+             Case{"Laser:2", "--powers: no power named 'Laser' (powers: GodHand, Nitro, UFO or Teleport)"},
+             Case{"UFO:0", "--powers: the count of UFO must be a whole number from 1 to 99, not '0'"},
+             Case{"UFO:x", "--powers: the count of UFO must be a whole number from 1 to 99, not 'x'"},
+             Case{"UFO:100", "--powers: the count of UFO must be a whole number from 1 to 99, not '100'"},
+             Case{"UFO:2,", "--powers needs TYPE:COUNT pairs (like UFO:3,Nitro:2), not ''"},
+             Case{"UFO:1,ufo:2", "--powers: UFO is given twice"},
+             Case{"UFO:1,Nitro:1,Teleport:1", "--powers fills at most two slots"},
+         }) {
+        r = ParseCommandLine({"--powers", c.value});
+        EXPECT_EQ(r.error, c.message) << c.value;
+    }
+    EXPECT_NE(UsageText().find("--powers"), std::string::npos);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ bool LevelDefinition::operator==(const LevelDefinition& other) const {
                            a.assetBundle == b.assetBundle && a.assetBundleName == b.assetBundleName;
     return sameLevel && world == other.world && seed == other.seed && laneSpacing == other.laneSpacing &&
            vergeWidth == other.vergeWidth && segments == other.segments && checkpoints == other.checkpoints &&
-           finishDistance == other.finishDistance && sceneryDensity == other.sceneryDensity;
+           finishDistance == other.finishDistance && sceneryDensity == other.sceneryDensity &&
+           hazards == other.hazards;
 }
 
 } // namespace zorbel

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/level/HazardDefinition.h"
 #include "app/models/ModelPalette.h" // World, shared with the generated scenery
 #include "core/Level.h"
 
@@ -49,6 +50,8 @@ struct LevelDefinition {
     float finishDistance = 0.0f;
     /// Scenery objects per 100 m on each side of the road.
     float sceneryDensity = 4.0f;
+    /// Fixed hazards along the road, in no particular order; older level files have none.
+    std::vector<HazardDefinition> hazards;
 
     /// The length of the road: the sum of its segments.
     float RoadTotalLength() const;

@@ -19,6 +19,7 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr int MAX_SEGMENTS = 20000;
 constexpr int MAX_CHECKPOINTS = 1000;
+constexpr int MAX_HAZARDS = 1000;
 
 std::string Number(double v) {
     std::ostringstream out;
@@ -248,6 +249,32 @@ bool ReadCourse(Checker& c, const Json& doc, LevelDefinition& def) {
     return !c.failed();
 }
 
+// Hazards are optional: level files from before them load as levels without any.
+bool ReadHazards(Checker& c, const Json& doc, LevelDefinition& def) {
+    const Json* list = c.Array(doc, "hazards", "hazards", false, MAX_HAZARDS);
+    if (c.failed()) return false;
+    if (!list) return true;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        const std::string field = "hazards[" + std::to_string(i) + "]";
+        if (!entry.is_object()) return c.Fail(field, "must be an object");
+        c.WarnUnknown(entry, field + ".", {"kind", "distance", "offset", "size"});
+        std::string kindName;
+        if (!c.String(entry, "kind", field + ".kind", kindName, 32)) return false;
+        const std::optional<HazardKind> kind = HazardKindFromName(kindName);
+        if (!kind) return c.Fail(field + ".kind", "must be one of Obstacle, KillZone, Hole, Meteorite");
+        HazardDefinition hazard;
+        hazard.kind = *kind;
+        if (!c.Float(entry, "distance", field + ".distance", hazard.distance, 0.0f, def.finishDistance,
+                     true) ||
+            !c.Float(entry, "offset", field + ".offset", hazard.offset, -30.0f, 30.0f) ||
+            !c.Float(entry, "size", field + ".size", hazard.size, 0.0f, 1000.0f))
+            return false;
+        def.hazards.push_back(hazard);
+    }
+    return true;
+}
+
 // Floats go into the document by their shortest decimal form, so files read "3.5", not "3.5000000001".
 double Tidy(float v) {
     char buffer[32];
@@ -338,11 +365,11 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
         result.error = fileName + ": must hold one JSON object";
         return result;
     }
-    c.WarnUnknown(doc, "",
-                  {"levelName", "world", "maxTime", "isNight", "minCombo", "minCoins", "minTime",
-                   "unblockSkulls", "disableEnemyAI", "maxAttempts", "roadLength", "cameraClipingDistance",
-                   "assetBundle", "assetBundleName", "seed", "road", "checkpoints", "finishDistance",
-                   "scenery"});
+    c.WarnUnknown(doc, "", {"levelName",      "world",           "maxTime",    "isNight",
+                            "minCombo",       "minCoins",        "minTime",    "unblockSkulls",
+                            "disableEnemyAI", "maxAttempts",     "roadLength", "cameraClipingDistance",
+                            "assetBundle",    "assetBundleName", "seed",       "road",
+                            "checkpoints",    "finishDistance",  "scenery",    "hazards"});
 
     LevelDefinition def;
     const std::string stem = std::filesystem::path(fileName).stem().string();
@@ -375,7 +402,8 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
     if (!c.Integer(doc, "seed", "seed", seed, 0, 4294967295LL)) return result;
     def.seed = static_cast<std::uint32_t>(seed);
 
-    if (!ReadLevelFields(c, doc, def.level) || !ReadRoad(c, doc, def) || !ReadCourse(c, doc, def))
+    if (!ReadLevelFields(c, doc, def.level) || !ReadRoad(c, doc, def) || !ReadCourse(c, doc, def) ||
+        !ReadHazards(c, doc, def))
         return result;
     if (doc.find("roadLength") == doc.end()) def.level.roadLength = def.finishDistance;
     result.definition = std::move(def);
@@ -423,6 +451,18 @@ std::string LevelFormat::Write(const LevelDefinition& def) {
     }
     doc["checkpoints"] = std::move(checkpoints);
     doc["scenery"]["density"] = Tidy(def.sceneryDensity);
+    if (!def.hazards.empty()) {
+        OrderedJson hazards = OrderedJson::array();
+        for (const HazardDefinition& h : def.hazards) {
+            OrderedJson row;
+            row["kind"] = std::string(HazardKindName(h.kind));
+            row["distance"] = Tidy(h.distance);
+            row["offset"] = Tidy(h.offset);
+            row["size"] = Tidy(h.size);
+            hazards.push_back(std::move(row));
+        }
+        doc["hazards"] = std::move(hazards);
+    }
     return Pretty(doc, 0) + "\n";
 }
 

@@ -25,6 +25,38 @@ float Round(float v, float step) {
     return std::round(v / step) * step;
 }
 
+// Hazards draw from their own stream, so a level keeps its road, checkpoints and goals when they are added.
+std::vector<HazardDefinition> MakeHazards(std::uint32_t seed, float finish, float laneSpacing,
+                                          float vergeWidth) {
+    std::vector<HazardDefinition> hazards;
+    const float from = LevelGenerator::HAZARD_START;
+    const float to = finish - LevelGenerator::HAZARD_END_GAP;
+    if (to <= from) return hazards;
+    RandomGenerator rng(seed ^ 0x9e3779b9u);
+    // Obstacles one to a slot, on a lane.
+    const int obstacles = std::max(1, static_cast<int>((to - from) / LevelGenerator::METRES_PER_OBSTACLE));
+    const float slot = (to - from) / static_cast<float>(obstacles);
+    for (int i = 0; i < obstacles; ++i) {
+        const float d = Round(from + slot * (static_cast<float>(i) + rng.Range(0.2f, 0.8f)), 10.0f);
+        hazards.push_back(
+            {HazardKind::Obstacle, d, laneSpacing * static_cast<float>(rng.Range(-1, 2)), 0.0f});
+    }
+    // The rest fall in the quarters of the course, each kind in its own quarter so they never pile up.
+    const float quarter = (to - from) / 4.0f;
+    auto in = [&](int q) {
+        return Round(from + quarter * (static_cast<float>(q) + rng.Range(0.25f, 0.75f)), 10.0f);
+    };
+    hazards.push_back({HazardKind::KillZone, in(0), 0.0f, LevelGenerator::KILL_ZONE_LENGTH});
+    const float holeSide = rng.Value() < 0.5f ? -1.0f : 1.0f;
+    hazards.push_back(
+        {HazardKind::Hole, in(1), Round(holeSide * laneSpacing * 0.5f, 0.5f), LevelGenerator::HOLE_RADIUS});
+    const float landSide = rng.Value() < 0.5f ? -1.0f : 1.0f;
+    hazards.push_back({HazardKind::Meteorite, in(2),
+                       Round(landSide * (laneSpacing * 1.5f + vergeWidth * 0.5f), 0.5f), 0.0f});
+    hazards.push_back({HazardKind::KillZone, in(3), 0.0f, LevelGenerator::KILL_ZONE_LENGTH});
+    return hazards;
+}
+
 } // namespace
 
 LevelDefinition LevelGenerator::Generate(const LevelGeneratorOptions& o) {
@@ -95,6 +127,7 @@ LevelDefinition LevelGenerator::Generate(const LevelGeneratorOptions& o) {
     level.unblockSkulls = std::max(0, o.unblockSkulls);
     level.roadLength = def.finishDistance;
     level.cameraClipingDistance = 400.0f;
+    if (o.hazards) def.hazards = MakeHazards(o.seed, def.finishDistance, def.laneSpacing, def.vergeWidth);
     return def;
 }
 

@@ -19,6 +19,8 @@ struct LevelGeneratorOptions {
     /// 0: flat; 1: long climbs and dips.
     float hills = 0.5f;
     int unblockSkulls = 0;
+    /// Obstacles, kill zones, holes and a meteorite along the road.
+    bool hazards = true;
 };
 
 /// Writes levels from a seed and a few knobs: the same options always give the same level.
@@ -36,6 +38,13 @@ public:
 
     /// A level that passes every check of the level format.
     static LevelDefinition Generate(const LevelGeneratorOptions& options);
+    /// No hazard stands closer to the start than this, nor closer to the finish than HAZARD_END_GAP.
+    static constexpr float HAZARD_START = 400.0f;
+    static constexpr float HAZARD_END_GAP = 200.0f;
+    /// Road per obstacle, and length of a kill zone stretch.
+    static constexpr float METRES_PER_OBSTACLE = 700.0f;
+    static constexpr float KILL_ZONE_LENGTH = 60.0f;
+    static constexpr float HOLE_RADIUS = 1.2f;
 };
 
 } // namespace zorbel

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
 #include "app/level/WorldPalette.h"
@@ -170,6 +171,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     BuildTrack(g, palette);
     BuildGates(def, g, palette);
     BuildScenery(g);
+    LevelHazards::Build(def, g);
 }
 
 } // namespace zorbel

@@ -12,11 +12,12 @@ namespace {
 // A gold disc facing the rider (the z axis), spun about y by the game.
 Model Coin() {
     MeshBuilder b;
-    b.CylinderZ(Vector3::zero, 0.45f, 0.1f, 12, ModelPalette::GOLD);
-    b.CylinderZ(Vector3::zero, 0.32f, 0.14f, 12, ModelPalette::GOLD_LIGHT);
-    b.Box(Vector3::zero, {0.1f, 0.36f, 0.2f}, ModelPalette::GOLD);
+    // Bigger than life and unlit: a coin must be seen from a hundred metres at full speed.
+    b.CylinderZ(Vector3::zero, 0.55f, 0.12f, 12, ModelPalette::GOLD);
+    b.CylinderZ(Vector3::zero, 0.4f, 0.16f, 12, ModelPalette::GOLD_LIGHT);
+    b.Box(Vector3::zero, {0.12f, 0.44f, 0.22f}, ModelPalette::GOLD);
     Model model("Coin");
-    model.AddPart("Item", b.Build("Coin"), {0, PickupModels::ITEM_HEIGHT, 0});
+    model.AddPart("Item", b.Build("Coin"), {0, PickupModels::ITEM_HEIGHT, 0}, -1, true);
     return model;
 }
 
@@ -99,6 +100,23 @@ Model Mine() {
     return model;
 }
 
+// A flat pad on the road with two glowing chevrons hovering over it, pointing down the road (+z).
+Model Boost() {
+    MeshBuilder pad;
+    pad.Box({0, 0.02f, 0}, {1.0f, 0.04f, 1.0f}, ModelPalette::DARK_METAL);
+    MeshBuilder arrows;
+    for (float z : {-0.2f, 0.2f}) {
+        arrows.Strut({-0.4f, 0, z - 0.3f}, {0, 0, z}, {0.12f, 0.12f},
+                     ModelPalette::Light(ModelPalette::WARNING, true));
+        arrows.Strut({0.4f, 0, z - 0.3f}, {0, 0, z}, {0.12f, 0.12f},
+                     ModelPalette::Light(ModelPalette::WARNING, true));
+    }
+    Model model("Boost");
+    const int base = model.AddPart("Pad", pad.Build("Boost Pad"), Vector3::zero);
+    model.AddPart("Item", arrows.Build("Boost"), {0, 0.5f, 0}, base, true);
+    return model;
+}
+
 } // namespace
 
 Model PickupModels::Pickup(PickupKind kind) {
@@ -115,6 +133,8 @@ Model PickupModels::Pickup(PickupKind kind) {
         return Jump();
     case PickupKind::Mine:
         return Mine();
+    case PickupKind::Boost:
+        return Boost();
     }
     Log::Error(Log::Cat("PickupModels: no pickup kind ", static_cast<int>(kind)));
     return Coin();

@@ -19,6 +19,26 @@ constexpr Color PAINTS[TrafficModels::PAINT_COUNT] = {
     Color::FromBytes(20, 180, 190), Color::FromBytes(150, 70, 210),
 };
 
+// Where a body's paint goes: into the body mesh in its colour, or (split) into a part "Paint" of its own
+// drawn in white, so that a material colour paints it and one template serves every paint.
+class PaintBuilder {
+public:
+    PaintBuilder(MeshBuilder& body, const Color& paint, bool split)
+        : m_body(body), m_paint(paint), m_split(split) {}
+    MeshBuilder& builder() { return m_split ? m_own : m_body; }
+    Color color() const { return m_split ? Color::white : m_paint; }
+    void AddTo(Model& model) const {
+        if (m_split && !m_own.empty())
+            model.AddPart("Paint", m_own.Build(model.name() + " Paint"), Vector3::zero, model.Find("Body"));
+    }
+
+private:
+    MeshBuilder& m_body;
+    MeshBuilder m_own;
+    Color m_paint;
+    bool m_split;
+};
+
 // What the four-wheelers share: wheel placement and the four lamps.
 struct Chassis {
     float length, width;
@@ -58,29 +78,32 @@ void Ends(MeshBuilder& b, float length, float width, float bumperY) {
     b.Box({0, bumperY + 0.02f, -half - 0.05f}, {0.44f, 0.12f, 0.02f}, ModelPalette::WHITE);
 }
 
-Model Car(bool hatch, const Color& paint, bool night) {
+Model Car(bool hatch, const Color& paint, bool night, bool split) {
     const float length = hatch ? 3.8f : 4.2f, width = 1.8f, half = length * 0.5f;
     const float bodyWidth = width - 0.1f;
     MeshBuilder b;
+    PaintBuilder painted(b, paint, split);
+    MeshBuilder& pb = painted.builder();
+    const Color pc = painted.color();
     // Side view of the lower body: bonnet sloping to the nose, boot (or hatch) at the back.
-    b.ExtrudeSide({{-half, 0.3f},
-                   {half, 0.3f},
-                   {half, 0.64f},
-                   {half - 0.15f, 0.82f},
-                   {half - 1.1f, 0.9f},
-                   {-half + 0.15f, 0.92f},
-                   {-half, 0.78f}},
-                  bodyWidth, paint);
+    pb.ExtrudeSide({{-half, 0.3f},
+                    {half, 0.3f},
+                    {half, 0.64f},
+                    {half - 0.15f, 0.82f},
+                    {half - 1.1f, 0.9f},
+                    {-half + 0.15f, 0.92f},
+                    {-half, 0.78f}},
+                   bodyWidth, pc);
     // The glasshouse, then a roof and a pillar in the body colour over it.
     const float rear = hatch ? -half + 0.2f : -half + 0.62f, back = hatch ? -half + 0.3f : -half + 1.1f;
     const float front = hatch ? 0.25f : 0.35f, screen = hatch ? 1.0f : 1.05f;
     b.ExtrudeSide({{rear, 0.9f}, {screen, 0.9f}, {front, 1.4f}, {back, 1.4f}}, bodyWidth - 0.16f,
                   ModelPalette::GLASS);
-    b.Box({0, 1.43f, (front + back) * 0.5f}, {bodyWidth - 0.2f, 0.06f, front - back + 0.1f}, paint);
-    b.Box({0, 1.15f, (front + back) * 0.5f - 0.05f}, {bodyWidth - 0.14f, 0.5f, 0.1f}, paint);
+    pb.Box({0, 1.43f, (front + back) * 0.5f}, {bodyWidth - 0.2f, 0.06f, front - back + 0.1f}, pc);
+    pb.Box({0, 1.15f, (front + back) * 0.5f - 0.05f}, {bodyWidth - 0.14f, 0.5f, 0.1f}, pc);
     b.Box({0, 0.55f, half + 0.01f}, {0.8f, 0.16f, 0.04f}, ModelPalette::DARK_METAL);
     for (float side : {-1.0f, 1.0f})
-        b.Box({side * (bodyWidth * 0.5f + 0.05f), 0.98f, screen - 0.05f}, {0.1f, 0.08f, 0.12f}, paint);
+        pb.Box({side * (bodyWidth * 0.5f + 0.05f), 0.98f, screen - 0.05f}, {0.1f, 0.08f, 0.12f}, pc);
     Ends(b, length, bodyWidth, 0.36f);
     Chassis c{length,
               width,
@@ -92,20 +115,26 @@ Model Car(bool hatch, const Color& paint, bool night) {
               0.78f,
               {0.34f, 0.12f, 0.06f},
               {0.3f, 0.12f, 0.06f}};
-    return FourWheeler(hatch ? "Hatch" : "Sedan", c, b.Build(hatch ? "Hatch Body" : "Sedan Body"), night);
+    Model model =
+        FourWheeler(hatch ? "Hatch" : "Sedan", c, b.Build(hatch ? "Hatch Body" : "Sedan Body"), night);
+    painted.AddTo(model);
+    return model;
 }
 
-Model Van(const Color& paint, bool night) {
+Model Van(const Color& paint, bool night, bool split) {
     const float length = 4.9f, width = 1.95f, half = length * 0.5f, bodyWidth = width - 0.08f;
     MeshBuilder b;
-    b.ExtrudeSide({{-half, 0.34f},
-                   {half, 0.34f},
-                   {half, 0.85f},
-                   {half - 0.2f, 1.0f},
-                   {half - 0.95f, 1.95f},
-                   {half - 1.3f, 2.07f},
-                   {-half, 2.07f}},
-                  bodyWidth, paint);
+    PaintBuilder painted(b, paint, split);
+    MeshBuilder& pb = painted.builder();
+    const Color pc = painted.color();
+    pb.ExtrudeSide({{-half, 0.34f},
+                    {half, 0.34f},
+                    {half, 0.85f},
+                    {half - 0.2f, 1.0f},
+                    {half - 0.95f, 1.95f},
+                    {half - 1.3f, 2.07f},
+                    {-half, 2.07f}},
+                   bodyWidth, pc);
     // Windscreen laid on the sloping front, side windows as a band just proud of the body.
     b.Strut({0, 1.02f, half - 0.18f}, {0, 1.92f, half - 0.9f}, {bodyWidth - 0.2f, 0.04f},
             ModelPalette::GLASS);
@@ -123,24 +152,29 @@ Model Van(const Color& paint, bool night) {
               0.85f,
               {0.34f, 0.14f, 0.06f},
               {0.2f, 0.3f, 0.06f}};
-    return FourWheeler("Van", c, b.Build("Van Body"), night);
+    Model model = FourWheeler("Van", c, b.Build("Van Body"), night);
+    painted.AddTo(model);
+    return model;
 }
 
-Model Truck(const Color& paint, bool night) {
+Model Truck(const Color& paint, bool night, bool split) {
     const float length = 7.5f, width = 2.45f, half = length * 0.5f;
     const float cabBack = half - 1.5f;
     MeshBuilder b;
+    PaintBuilder painted(b, paint, split);
+    MeshBuilder& pb = painted.builder();
+    const Color pc = painted.color();
     b.Box({0, 0.72f, 0}, {width - 0.5f, 0.36f, length - 0.3f}, ModelPalette::DARK_METAL);
     // Cab with a sloped brow, its windscreen and side windows.
-    b.ExtrudeSide({{cabBack, 0.6f}, {half, 0.6f}, {half, 2.3f}, {half - 0.25f, 2.75f}, {cabBack, 2.75f}},
-                  width - 0.1f, paint);
+    pb.ExtrudeSide({{cabBack, 0.6f}, {half, 0.6f}, {half, 2.3f}, {half - 0.25f, 2.75f}, {cabBack, 2.75f}},
+                   width - 0.1f, pc);
     b.Box({0, 1.9f, half + 0.01f}, {width - 0.4f, 0.6f, 0.04f}, ModelPalette::GLASS);
     b.Box({0, 1.95f, half - 0.55f}, {width - 0.08f, 0.5f, 0.6f}, ModelPalette::GLASS);
     b.Box({0, 1.2f, half + 0.02f}, {1.2f, 0.3f, 0.04f}, ModelPalette::CHROME);
     // The cargo box, white with a band of the cab's colour.
     const float boxFront = cabBack - 0.15f, boxBack = -half;
     b.Box({0, 2.1f, (boxFront + boxBack) * 0.5f}, {width, 2.4f, boxFront - boxBack}, ModelPalette::WHITE);
-    b.Box({0, 1.3f, (boxFront + boxBack) * 0.5f}, {width + 0.02f, 0.3f, boxFront - boxBack - 0.2f}, paint);
+    pb.Box({0, 1.3f, (boxFront + boxBack) * 0.5f}, {width + 0.02f, 0.3f, boxFront - boxBack - 0.2f}, pc);
     Ends(b, length, width - 0.1f, 0.5f);
     Chassis c{length,
               width,
@@ -152,19 +186,24 @@ Model Truck(const Color& paint, bool night) {
               1.0f,
               {0.4f, 0.18f, 0.06f},
               {0.3f, 0.2f, 0.06f}};
-    return FourWheeler("Truck", c, b.Build("Truck Body"), night);
+    Model model = FourWheeler("Truck", c, b.Build("Truck Body"), night);
+    painted.AddTo(model);
+    return model;
 }
 
-Model Bus(const Color& paint, bool night) {
+Model Bus(const Color& paint, bool night, bool split) {
     const float length = 11.0f, width = 2.5f, half = length * 0.5f;
     MeshBuilder b;
-    b.Box({0, 1.78f, 0}, {width - 0.04f, 2.66f, length}, paint);
+    PaintBuilder painted(b, paint, split);
+    MeshBuilder& pb = painted.builder();
+    const Color pc = painted.color();
+    pb.Box({0, 1.78f, 0}, {width - 0.04f, 2.66f, length}, pc);
     b.Box({0, 1.3f, 0}, {width - 0.02f, 0.16f, length + 0.02f}, ModelPalette::WHITE);
     b.Box({0, 3.18f, -1.0f}, {1.4f, 0.2f, 2.4f}, ModelPalette::CONCRETE);
     // Window pillars stand proud of the glass band so the windows read one by one.
     for (int i = 0; i < 6; ++i) {
         float z = -half + 0.9f + static_cast<float>(i) * 1.75f;
-        b.Box({0, 2.3f, z}, {width + 0.04f, 1.0f, 0.18f}, paint);
+        pb.Box({0, 2.3f, z}, {width + 0.04f, 1.0f, 0.18f}, pc);
     }
     b.Box({0, 0.8f, half + 0.01f}, {1.2f, 0.2f, 0.04f}, ModelPalette::DARK_METAL);
     Ends(b, length, width - 0.04f, 0.55f);
@@ -179,6 +218,7 @@ Model Bus(const Color& paint, bool night) {
               {0.4f, 0.18f, 0.06f},
               {0.3f, 0.3f, 0.06f}};
     Model model = FourWheeler("Bus", c, b.Build("Bus Body"), night);
+    painted.AddTo(model);
     MeshBuilder glass;
     const Color pane = night ? ModelPalette::Light(ModelPalette::WINDOW_LIT, true) : ModelPalette::GLASS;
     glass.Box({0, 2.3f, -0.15f}, {width + 0.02f, 0.9f, length - 0.5f}, pane);
@@ -193,30 +233,49 @@ Color TrafficModels::Paint(int paint) {
     return PAINTS[((paint % PAINT_COUNT) + PAINT_COUNT) % PAINT_COUNT];
 }
 
-Model TrafficModels::Vehicle(TrafficKind kind, int paint, bool night) {
-    const Color color = Paint(paint);
+namespace {
+
+// Commuters ride the everyday shapes of the player's range.
+constexpr int COMMUTER_MODELS[] = {0, 5, 7, 8};
+
+Model Build(TrafficKind kind, const Color& color, const Color& helmet, int variant, bool night, bool split) {
     switch (kind) {
     case TrafficKind::Sedan:
-        return Car(false, color, night);
+        return Car(false, color, night, split);
     case TrafficKind::Hatch:
-        return Car(true, color, night);
+        return Car(true, color, night, split);
     case TrafficKind::Van:
-        return Van(color, night);
+        return Van(color, night, split);
     case TrafficKind::Truck:
-        return Truck(color, night);
+        return Truck(color, night, split);
     case TrafficKind::Bus:
-        return Bus(color, night);
+        return Bus(color, night, split);
     case TrafficKind::Motorcycle: {
-        // Commuters ride the everyday shapes of the player's range, in the traffic paint as jacket colour.
-        static constexpr int COMMUTER_MODELS[] = {0, 5, 7, 8};
-        const int wrapped = ((paint % PAINT_COUNT) + PAINT_COUNT) % PAINT_COUNT;
-        Model model = MotorcycleModels::MotorcycleWithRider(COMMUTER_MODELS[wrapped % 4], wrapped % 2, color,
-                                                            Paint(wrapped + 3), night);
-        return model;
+        const int wrapped = ((variant % 4) + 4) % 4;
+        return MotorcycleModels::MotorcycleWithRider(COMMUTER_MODELS[wrapped], wrapped % 2,
+                                                     split ? Color::white : color,
+                                                     split ? Color::white : helmet, night);
     }
     }
     Log::Error(Log::Cat("TrafficModels: no vehicle kind ", static_cast<int>(kind)));
-    return Car(false, color, night);
+    return Car(false, color, night, split);
+}
+
+} // namespace
+
+Model TrafficModels::Vehicle(TrafficKind kind, int paint, bool night) {
+    // A motorcycle wears the paint as its rider's jacket, with a helmet in another paint.
+    const int wrapped = ((paint % PAINT_COUNT) + PAINT_COUNT) % PAINT_COUNT;
+    return Build(kind, Paint(paint), Paint(wrapped + 3), wrapped, night, false);
+}
+
+Model TrafficModels::PaintableVehicle(TrafficKind kind, int variant, bool night) {
+    return Build(kind, Color::white, Color::white, variant, night, true);
+}
+
+std::vector<std::string> TrafficModels::PaintParts(TrafficKind kind) {
+    if (kind == TrafficKind::Motorcycle) return {"Body", "Helmet"};
+    return {"Paint"};
 }
 
 } // namespace zorbel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/models/Model.h"
 #include "engine/math/Color.h"
 
@@ -19,6 +22,11 @@ public:
 
     /// One vehicle in one of the paint colours (any number, wrapped); at night its lamps glow.
     static Model Vehicle(TrafficKind kind, int paint, bool night = false);
+    /// A vehicle made to be painted by its materials: what the paint colours is drawn in white in the parts
+    /// PaintParts names ("Paint" on four-wheelers, the rider's "Body" and "Helmet" on a motorcycle), so one
+    /// template takes any paint through a material colour. `variant` picks a motorcycle's shape and rider.
+    static Model PaintableVehicle(TrafficKind kind, int variant = 0, bool night = false);
+    static std::vector<std::string> PaintParts(TrafficKind kind);
     /// The body colour of a paint number (wrapped into 0 .. PAINT_COUNT - 1).
     static Color Paint(int paint);
 };

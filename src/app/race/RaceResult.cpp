@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/race/RaceTraffic.h"
 #include "core/Game.h"
 #include "core/Hermes.h"
 #include "engine/Time.h"
@@ -38,6 +39,18 @@ std::string RaceResult::result() const {
     if (m_finished) return "finished";
     if (!m_death) return "";
     return *m_death == DeathCause::Timeout ? "timeout" : "dead";
+}
+
+int RaceResult::vehiclesSpawned() const {
+    return RaceTraffic::VehiclesSpawned();
+}
+
+int RaceResult::vehiclesWrecked() const {
+    return RaceTraffic::VehiclesWrecked();
+}
+
+int RaceResult::crashesTraffic() const {
+    return RaceTraffic::CrashesTraffic();
 }
 
 std::string RaceResult::cause() const {

@@ -4,7 +4,10 @@
 #include "app/models/RiderModels.h"
 #include "app/race/RaceCountdown.h"
 #include "app/race/RaceFinish.h"
+#include "app/race/RaceItems.h"
+#include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
+#include "app/race/RaceScoring.h"
 #include "camera/RaceCameraTemplate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,7 +32,7 @@ void AddModel(GameObject* rider, int type, int character, bool night) {
 }
 } // namespace
 
-RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) {
+RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) : m_contentDir(contentDir) {
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
@@ -40,6 +43,7 @@ RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) {
         AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
     }
     m_camera = RaceCameraTemplate::Create();
+    m_traffic.Load(contentDir);
 }
 
 void RaceSetup::Start(int motocycle, int character) {
@@ -52,6 +56,10 @@ void RaceSetup::Start(int motocycle, int character) {
     manager->character = character;
     m_result = race->AddComponent<RaceResult>();
     race->AddComponent<RaceCountdown>();
+    m_traffic.Start(race);
+    RaceItems::Start(race, m_contentDir);
+    RacePowers::AddTo(race);
+    RaceScoring::Attach(race, m_motocycles);
     if (GameObject* finish = GameObject::Find("game_finish"))
         finish->AddComponent<RaceFinish>();
     else
@@ -69,7 +77,9 @@ bool RaceSetup::AttachDriver(RaceDriver driver, std::uint64_t seed) {
         return false;
     }
     if (driver == RaceDriver::Autopilot) {
-        rider->gameObject()->AddComponent<RaceBot>()->seed = seed;
+        auto* bot = rider->gameObject()->AddComponent<RaceBot>();
+        bot->seed = seed;
+        bot->traffic = m_traffic.LaneView();
     } else {
         rider->gameObject()->AddComponent<DesktopControl>();
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/race/RaceTraffic.h"
 #include "engine/Ref.h"
 #include "rider/PlayerManager.h"
 
@@ -31,8 +32,10 @@ public:
 
 private:
     std::vector<Motocycle> m_motocycles;
+    std::filesystem::path m_contentDir;
     Ref<GameObject> m_camera;
     Ref<RaceResult> m_result;
+    RaceTraffic m_traffic;
 };
 
 } // namespace zorbel

@@ -24,6 +24,11 @@ struct PropertyIds {
     int specColor = Shader::PropertyToID("_SpecColor");
     int shininess = Shader::PropertyToID("_Shininess");
     int illum = Shader::PropertyToID("_Illum");
+    // The two holes a "RoadHole" material cuts.
+    int centerA = Shader::PropertyToID("_CenterA");
+    int centerB = Shader::PropertyToID("_CenterB");
+    int radioA = Shader::PropertyToID("_RadioA");
+    int radioB = Shader::PropertyToID("_RadioB");
 };
 const PropertyIds& Ids() {
     static const PropertyIds ids;
@@ -60,6 +65,7 @@ void SetColor(GLint location, const Color& c) {
 struct GlRenderBackend::Uniforms {
     GLint model, normalMatrix, viewProjection, color, mainTex, illum, specColor, shininess, lit, hasLight,
         lightDirection, lightColor, ambient, cameraPosition, fog, fogColor, fogRange;
+    GLint holes, centerA, centerB, radioA, radioB;
     GLint spriteScreen, spriteTexture;
 };
 
@@ -119,6 +125,11 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
     u.fog = m_lit.Uniform("u_fog");
     u.fogColor = m_lit.Uniform("u_fogColor");
     u.fogRange = m_lit.Uniform("u_fogRange");
+    u.holes = m_lit.Uniform("u_holes");
+    u.centerA = m_lit.Uniform("u_centerA");
+    u.centerB = m_lit.Uniform("u_centerB");
+    u.radioA = m_lit.Uniform("u_radioA");
+    u.radioB = m_lit.Uniform("u_radioB");
     u.spriteScreen = m_sprite.Uniform("u_screen");
     u.spriteTexture = m_sprite.Uniform("u_texture");
 
@@ -364,6 +375,18 @@ void GlRenderBackend::DrawView(const RenderFrame& frame, const RenderFrame::View
             SetColor(u.specColor, m.GetColor(ids.specColor, Color::black));
             glUniform1f(u.shininess, m.GetFloat(ids.shininess, 0.078125f));
             glUniform1i(u.lit, m.shader() == "Unlit" ? 0 : 1);
+            const bool holes = m.shader() == "RoadHole";
+            glUniform1i(u.holes, holes ? 1 : 0);
+            if (holes) {
+                const auto set = [&m](GLint at, int id) {
+                    const Vector4 v = m.GetVector(id);
+                    glUniform4f(at, v.x, v.y, v.z, v.w);
+                };
+                set(u.centerA, ids.centerA);
+                set(u.centerB, ids.centerB);
+                set(u.radioA, ids.radioA);
+                set(u.radioB, ids.radioB);
+            }
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.GetTexture(ids.mainTex), m_white));
             glActiveTexture(GL_TEXTURE1);

@@ -45,8 +45,21 @@ uniform vec3 u_cameraPosition;
 uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
+uniform int u_holes;
+uniform vec4 u_centerA;
+uniform vec4 u_centerB;
+uniform vec4 u_radioA;
+uniform vec4 u_radioB;
 out vec4 o_color;
+// Inside the ellipsoid of radii r around c; a hole slot with no radius cuts nothing.
+bool InHole(vec3 p, vec4 c, vec4 r) {
+    if (r.x <= 0.0 || r.y <= 0.0 || r.z <= 0.0) return false;
+    vec3 d = (p - c.xyz) / r.xyz;
+    return dot(d, d) < 1.0;
+}
 void main() {
+    if (u_holes == 1 && (InHole(v_worldPosition, u_centerA, u_radioA) || InHole(v_worldPosition, u_centerB, u_radioB)))
+        discard;
     vec4 albedo = u_color * v_color * texture(u_mainTex, v_uv);
     vec3 rgb = albedo.rgb;
     if (u_lit == 1) {

@@ -1,0 +1,89 @@
+#include "app/race/RaceScoring.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/race/RaceResult.h"
+#include "core/Hermes.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "rider/Player.h"
+#include "scoring/ScoringParts.h"
+#include "scoring/Stats.h"
+
+namespace zorbel {
+
+namespace {
+// Pickups that carry no value on the bus, and those that carry a float.
+constexpr HermesEvent PLAIN_PICKUPS[] = {HermesEvent::ShieldPickUp, HermesEvent::HealthPickUp,
+                                         HermesEvent::BoostPickUp};
+constexpr HermesEvent VALUED_PICKUPS[] = {HermesEvent::MinePickUp, HermesEvent::NitroPickUp,
+                                          HermesEvent::JumpPickUp};
+
+// Listeners of another kind already on an event are a wiring fault elsewhere; the figure is then left out.
+template <typename Add>
+void Listen(HermesEvent event, Add add) {
+    try {
+        add();
+    } catch (const std::invalid_argument& e) {
+        Log::Error(Log::Cat("RaceScoring: can't count ", ToString(event), ": ", e.what()));
+    }
+}
+} // namespace
+
+void RaceScoring::Attach(GameObject* race, const std::vector<Motocycle>& motocycles) {
+    for (const Motocycle& m : motocycles) {
+        ScoringParts::AddTo(m.male.Get());
+        ScoringParts::AddTo(m.famele.Get());
+    }
+    if (race) race->AddComponent<RaceScoring>();
+}
+
+void RaceScoring::Awake() {
+    Hermes::AddListener<int>(HermesEvent::CoinPickUp,
+                             Hermes::CallbackT<int>::From<&RaceScoring::OnCoin>(this));
+    Hermes::AddListener(HermesEvent::StatsAddOvertake,
+                        Hermes::Callback::From<&RaceScoring::OnOvertake>(this));
+    Hermes::AddListener(HermesEvent::StatsAddCloseOvertake,
+                        Hermes::Callback::From<&RaceScoring::OnCloseOvertake>(this));
+    for (HermesEvent e : PLAIN_PICKUPS)
+        Listen(e, [&] { Hermes::AddListener(e, Hermes::Callback::From<&RaceScoring::OnPickup>(this)); });
+    for (HermesEvent e : VALUED_PICKUPS)
+        Listen(e, [&] {
+            Hermes::AddListener<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this));
+        });
+    m_listening = true;
+}
+
+void RaceScoring::OnDestroy() {
+    if (!m_listening) return;
+    m_listening = false;
+    Hermes::RemoveListener<int>(HermesEvent::CoinPickUp,
+                                Hermes::CallbackT<int>::From<&RaceScoring::OnCoin>(this));
+    Hermes::RemoveListener(HermesEvent::StatsAddOvertake,
+                           Hermes::Callback::From<&RaceScoring::OnOvertake>(this));
+    Hermes::RemoveListener(HermesEvent::StatsAddCloseOvertake,
+                           Hermes::Callback::From<&RaceScoring::OnCloseOvertake>(this));
+    for (HermesEvent e : PLAIN_PICKUPS)
+        Hermes::RemoveListener(e, Hermes::Callback::From<&RaceScoring::OnPickup>(this));
+    for (HermesEvent e : VALUED_PICKUPS)
+        Hermes::RemoveListener<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this));
+}
+
+void RaceScoring::OnCoin(int value) {
+    m_coins += value;
+    ++m_pickups;
+}
+
+void RaceScoring::Update() {
+    if (Player::instance)
+        if (const Stats* stats = Player::instance->GetComponent<Stats>()) m_combos = stats->Combos();
+    Report();
+}
+
+void RaceScoring::Report() {
+    if (RaceResult* result = GetComponent<RaceResult>())
+        result->SetScoringCounts({m_coins, m_combos, m_overtakes, m_closeOvertakes, m_pickups});
+}
+
+} // namespace zorbel

@@ -1,0 +1,134 @@
+#include "app/race/RaceTraffic.h"
+
+#include "app/models/ModelPalette.h"
+#include "app/models/TrafficModels.h"
+#include "core/LevelFlow.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "traffic/Enemy.h"
+#include "traffic/EnemyAI.h"
+#include "traffic/EnemyNavMesh.h"
+#include "traffic/EnemySpawner.h"
+
+#if __has_include("app/race/TrafficDressing.h")
+#include "app/race/TrafficDressing.h"
+#define ZORBEL_TRAFFIC_DRESSING 1
+#endif
+
+namespace zorbel {
+
+namespace {
+
+// Metres between the road and the bottom of a vehicle's box.
+constexpr float BOX_LIFT = 0.35f;
+
+TrafficKind KindOf(std::string_view name) {
+    for (std::size_t i = 0; i < TrafficTables::KINDS.size(); ++i)
+        if (TrafficTables::KINDS[i] == name) return static_cast<TrafficKind>(i);
+    return TrafficKind::Sedan;
+}
+
+World WorldOf(std::string_view world) {
+    for (std::size_t i = 0; i < TrafficTables::WORLDS.size(); ++i)
+        if (TrafficTables::WORLDS[i] == world) return static_cast<World>(i);
+    return World::Desert;
+}
+
+// One kind's vehicle: the body on the "Enemy" layer, kinematic (it follows its rail, not forces), sized to
+// the model, with its driver and ground sampler tuned from the row.
+Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool night) {
+    const TrafficKind kind = KindOf(row.kind);
+    GameObject* go = GameObject::CreateTemplate("Traffic " + row.kind);
+    go->SetLayer(LayerMask::NameToLayer("Enemy"));
+    auto* enemy = go->AddComponent<Enemy>();
+    enemy->maxSpeed = row.maxSpeed;
+    enemy->yawDamp = row.yawDamp;
+    enemy->damage = row.damage;
+    auto* ai = go->AddComponent<EnemyAI>();
+    ai->confortDistance = row.confortDistance;
+    ai->staticObstacleDistance = row.staticObstacleDistance;
+    ai->minDistance = row.minDistance;
+    ai->minTime = row.minTime;
+    ai->maxTime = row.maxTime;
+    ai->waitTime = row.waitTime;
+    go->AddComponent<EnemyNavMesh>();
+    go->AddComponent<NavMeshAgent>();
+    auto* body = go->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+
+    const Model model = TrafficModels::Vehicle(kind, number, night);
+    const Bounds bounds = model.bounds();
+    // The box starts a little above the wheels' contact: resting on the road it would touch the road's mesh
+    // every physics step for nothing (the vehicle follows the ground by ray, not by contacts).
+    auto* box = go->AddComponent<BoxCollider>();
+    const float lift = Mathf::Min(BOX_LIFT, bounds.size().y * 0.5f);
+    box->SetSize(bounds.size() - Vector3(0.0f, lift, 0.0f));
+    box->SetCenter(bounds.center() + Vector3(0.0f, lift * 0.5f, 0.0f));
+#ifdef ZORBEL_TRAFFIC_DRESSING
+    (void)world;
+    TrafficDressing::Dress(go, kind, world, night);
+#else
+    (void)world;
+    model.CreateTemplate()->transform()->SetParent(go->transform(), false);
+#endif
+    return enemy;
+}
+
+} // namespace
+
+void RaceTraffic::Load(const std::filesystem::path& contentDir) {
+    m_tables = TrafficTables::LoadOrDefaults((contentDir / "traffic.json").string());
+}
+
+std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool night) {
+    const std::string key = std::string(world) + (night ? "/night" : "/day");
+    std::vector<Ref<Enemy>>& templates = m_templates[key];
+    // Templates live in the engine's store: a new engine needs new ones.
+    const bool stale = templates.empty() || !templates.front();
+    if (stale) {
+        templates.clear();
+        const TrafficTable& table = m_tables.ForWorld(world);
+        int number = 0;
+        for (const TrafficKindRow& row : table.kinds)
+            templates.emplace_back(MakeTemplate(row, number++, WorldOf(world), night));
+    }
+    return templates;
+}
+
+EnemySpawner* RaceTraffic::Start(GameObject* race) {
+    const Level& level = LevelFlow::Current().CurrentLevel();
+    const std::string_view world = TrafficTables::WorldOfLevel(level.levelName);
+    const TrafficTable& table = m_tables.ForWorld(world);
+    std::vector<Ref<Enemy>>& templates = TemplatesFor(world, level.isNight);
+
+    GameObject* go = GameObject::Create("EnemySpawner", race ? race->transform() : nullptr);
+    auto* spawner = go->AddComponent<EnemySpawner>();
+    spawner->updateFrecuency = table.spawner.updateFrecuency;
+    spawner->maxEnemies = table.spawner.maxEnemies;
+    spawner->minDistance = table.spawner.minDistance;
+    spawner->maxDistance = table.spawner.maxDistance;
+    spawner->speedOffset = table.spawner.speedOffset;
+    for (std::size_t i = 0; i < table.kinds.size() && i < templates.size(); ++i)
+        spawner->enemies.push_back({templates[i], table.kinds[i].rate, table.kinds[i].spawnSize});
+    return spawner;
+}
+
+int RaceTraffic::VehiclesSpawned() {
+    return EnemySpawner::instance ? EnemySpawner::instance->SpawnedCount() : 0;
+}
+
+int RaceTraffic::VehiclesWrecked() {
+    return EnemySpawner::instance ? EnemySpawner::instance->WreckedCount() : 0;
+}
+
+int RaceTraffic::CrashesTraffic() {
+    return EnemySpawner::instance ? EnemySpawner::instance->RiderCrashCount() : 0;
+}
+
+} // namespace zorbel

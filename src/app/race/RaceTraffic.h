@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "traffic/GameObstacleLanes.h"
+#include "traffic/TrafficTables.h"
+
+namespace zorbel {
+
+class Enemy;
+class EnemySpawner;
+class GameObject;
+
+/// Puts traffic into a race: one vehicle template per kind of the level's world (model, body, driver, ground
+/// sampler, crash parts) and the spawner with the world's table.
+class RaceTraffic {
+public:
+    /// Reads content/traffic.json (with the built-in traffic as fallback).
+    void Load(const std::filesystem::path& contentDir);
+    /// Adds the spawner for the current level's world under `race`; the templates are made once per world.
+    EnemySpawner* Start(GameObject* race);
+
+    /// Counters of the current race's spawner (0 without one).
+    static int VehiclesSpawned();
+    static int VehiclesWrecked();
+    static int CrashesTraffic();
+
+    const TrafficTables& tables() const { return m_tables; }
+    /// The traffic as the autopilot sees it, lane by lane.
+    IRaceBotTraffic* LaneView() { return &m_lanes; }
+
+private:
+    std::vector<Ref<Enemy>>& TemplatesFor(std::string_view world, bool night);
+
+    TrafficTables m_tables = TrafficTables::Defaults();
+    std::map<std::string, std::vector<Ref<Enemy>>> m_templates;
+    GameObstacleLanes m_lanes;
+};
+
+} // namespace zorbel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Vector3.h"
+
+namespace zorbel {
+
+/// What the autopilot asks of the traffic so it can pick a clear lane.
+class IRaceBotTraffic {
+public:
+    virtual ~IRaceBotTraffic() = default;
+
+    /// The nearest traffic on lane `lane` from `behind` metres behind to `ahead` metres in front of
+    /// `laneCentre` (a point of that lane's rail beside the rider), measured along `forward`: true when there
+    /// is one, with its signed distance in `gap` (negative behind) and its speed in `speed`.
+    virtual bool NearestOnLane(int32_t lane, const Vector3& laneCentre, const Vector3& forward, float behind,
+                               float ahead, float& gap, float& speed) const = 0;
+};
+
+} // namespace zorbel

@@ -1,0 +1,202 @@
+#include "scoring/Stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Hermes.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "progress/GamePrefs.h"
+#include "scoring/MoneyManager.h"
+#include "scoring/PlayerHeaderText.h"
+#include "scoring/ScoringServices.h"
+
+namespace zorbel {
+
+namespace {
+// Every handler this component puts on the bus, so OnDestroy removes exactly the same ones.
+template <auto Method, typename... Args>
+Delegate<Args...> On(Stats* self) {
+    return Delegate<Args...>::template From<Method>(self);
+}
+} // namespace
+
+Stats::Stats(const Stats& other)
+    : Component(other), comboFactor(other.comboFactor), moneyIncrementForWilly(other.moneyIncrementForWilly) {
+}
+
+void Stats::Awake() {
+    m_player.Find(gameObject());
+    m_playerHeaderText = GetComponent<PlayerHeaderText>();
+    m_moneyManager = GetComponent<MoneyManager>();
+
+    m_moneyWheelieTimer = Timer(COIN_TIMER_PERIOD, false);
+    m_moneyWheelieTimer.onEvent.Add(On<&Stats::PayCoinTimer>(this));
+    m_moneySpecialTimer = Timer(COIN_TIMER_PERIOD, false);
+    m_moneySpecialTimer.onEvent.Add(On<&Stats::PayCoinTimer>(this));
+
+    Hermes::AddListener<int>(HermesEvent::CoinPickUp, On<&Stats::OnCoinPickUp, int>(this));
+    Hermes::AddListener<float>(HermesEvent::MinePickUp, On<&Stats::OnMinePickUp, float>(this));
+    Hermes::AddListener(HermesEvent::StatsCrashEnemy, On<&Stats::OnCrashEnemy>(this));
+    Hermes::AddListener(HermesEvent::StatsJump, On<&Stats::OnJump>(this));
+    Hermes::AddListener<float>(HermesEvent::AddTimeBonus, On<&Stats::OnAddTimeBonus, float>(this));
+    Hermes::AddListener(HermesEvent::StatsCrashEnemyShield, On<&Stats::OnCrashEnemyShield>(this));
+    Hermes::AddListener(HermesEvent::StatsAddCombo, On<&Stats::OnAddCombo>(this));
+    Hermes::AddListener(HermesEvent::StatsAddCloseOvertake, On<&Stats::OnAddCloseOvertake>(this));
+    Hermes::AddListener(HermesEvent::StatsAddOvertake, On<&Stats::OnAddOvertake>(this));
+    Hermes::AddListener(HermesEvent::StatsResetOvertake, On<&Stats::OnResetOvertake>(this));
+    m_listening = true;
+
+    StartRoutine(Sampler());
+    m_willyTimer = 0.0f;
+}
+
+void Stats::OnDestroy() {
+    if (!m_listening) return;
+    m_listening = false;
+    Hermes::RemoveListener<int>(HermesEvent::CoinPickUp, On<&Stats::OnCoinPickUp, int>(this));
+    Hermes::RemoveListener<float>(HermesEvent::MinePickUp, On<&Stats::OnMinePickUp, float>(this));
+    Hermes::RemoveListener(HermesEvent::StatsCrashEnemy, On<&Stats::OnCrashEnemy>(this));
+    Hermes::RemoveListener(HermesEvent::StatsJump, On<&Stats::OnJump>(this));
+    Hermes::RemoveListener<float>(HermesEvent::AddTimeBonus, On<&Stats::OnAddTimeBonus, float>(this));
+    Hermes::RemoveListener(HermesEvent::StatsCrashEnemyShield, On<&Stats::OnCrashEnemyShield>(this));
+    Hermes::RemoveListener(HermesEvent::StatsAddCombo, On<&Stats::OnAddCombo>(this));
+    Hermes::RemoveListener(HermesEvent::StatsAddCloseOvertake, On<&Stats::OnAddCloseOvertake>(this));
+    Hermes::RemoveListener(HermesEvent::StatsAddOvertake, On<&Stats::OnAddOvertake>(this));
+    Hermes::RemoveListener(HermesEvent::StatsResetOvertake, On<&Stats::OnResetOvertake>(this));
+}
+
+void Stats::SetCombos(int value) {
+    if (PlayerHeaderText* text = m_playerHeaderText.Get())
+        text->Add(std::abs(m_combos - value), HeaderTextType::Combo);
+    m_combos = value;
+}
+
+void Stats::AddMoney(int value) {
+    if (MoneyManager* money = m_moneyManager.Get()) money->AddMoney(value);
+}
+
+void Stats::PayCoinTimer() {
+    AddMoney(COIN_TIMER_MONEY);
+}
+
+// Runs in every game state, so the time and the mean speed include paused and dead time.
+Routine Stats::Sampler() {
+    for (;;) {
+        m_countTime += 1.0f;
+        m_sumSpeeds += m_player.Speed();
+        m_countSamples += 1;
+        co_await WaitForSeconds(1.0f);
+    }
+}
+
+void Stats::Update() {
+    const float dt = Time::deltaTime();
+    UpdateTravelDistance(dt);
+    m_maxCombos = m_combos;
+    m_maxOvertake = std::max(m_maxOvertake, m_overtake);
+
+    const bool wheelie = m_player.Wheelie();
+    RunCoinTimer(m_moneyWheelieTimer, wheelie, dt);
+    RunCoinTimer(m_moneySpecialTimer, m_player.Special(), dt);
+
+    if (wheelie) {
+        m_willyTimer += dt;
+        if (m_willyTimer >= WILLY_COMBO_TIME) {
+            SetCombos(m_combos + 1);
+            m_willyTimer = 0.0f;
+        }
+    } else {
+        m_willyTimer = 0.0f;
+    }
+}
+
+void Stats::RunCoinTimer(Timer& timer, bool held, float dt) {
+    if (!held) {
+        if (timer.IsActive()) timer.Stop();
+        return;
+    }
+    if (!timer.IsActive()) timer.Start();
+    timer.Update(dt);
+}
+
+void Stats::UpdateTravelDistance(float dt) {
+    // The stored odometer is whole metres; the part of a metre ridden so far is carried in double, so a slow
+    // rider, a short frame or a long odometer still adds up.
+    const PlayerMotocycle ship = GamePrefs::SelectedShip();
+    const std::uint64_t stored = GamePrefs::GetShipTravelDistance(ship);
+    const double total = static_cast<double>(stored) + m_distanceCarry +
+                         static_cast<double>(m_player.Speed()) * static_cast<double>(dt);
+    if (total <= 0.0) {
+        m_distanceCarry = 0.0;
+        if (stored != 0) GamePrefs::SetTravelDistance(ship, 0);
+        return;
+    }
+    const double whole = std::floor(total);
+    m_distanceCarry = total - whole;
+    const auto metres = static_cast<std::uint64_t>(whole);
+    if (metres != stored) GamePrefs::SetTravelDistance(ship, metres);
+}
+
+void Stats::OnCoinPickUp(int value) {
+    m_coinsEarned += value;
+    m_countCoin += 1;
+}
+
+void Stats::OnMinePickUp(float) {
+    m_countMine += 1;
+}
+
+void Stats::OnCrashEnemy() {
+    m_countCrash += 1;
+}
+
+void Stats::OnJump() {
+    m_countJumps += 1;
+}
+
+void Stats::OnAddTimeBonus(float) {
+    m_timeBonusCount += 1;
+}
+
+void Stats::OnCrashEnemyShield() {
+    m_crashEnemyShield += 1;
+    SetCombos(m_combos + 1);
+}
+
+void Stats::OnAddCombo() {
+    m_countCombos += 1;
+}
+
+void Stats::OnAddCloseOvertake() {
+    SetCombos(m_combos + (m_player.Special() || m_player.Wheelie() ? 2 : 1));
+}
+
+void Stats::OnAddOvertake() {
+    ScoringServices::Current().IncrementOvertakeEvent(1);
+    const bool special = m_player.Special();
+    const bool wheelie = m_player.Wheelie();
+    if (special && !wheelie) SetCombos(m_combos + 1);
+    if (wheelie && !special) SetCombos(m_combos + 2);
+    if (wheelie) {
+        m_player.Effect(PlayerParticlesActions::PickCoin);
+        AddMoney(moneyIncrementForWilly);
+    }
+    if (comboFactor <= 0) {
+        // A broken tunable must not divide by zero; the every-n-th bonus is simply off.
+        static bool reported = false;
+        if (!reported) Log::Error("Stats: comboFactor must be positive; the overtake bonus is off");
+        reported = true;
+        return;
+    }
+    m_overtakeCounts = (m_overtakeCounts + 1) % comboFactor;
+    if (m_overtakeCounts == 0) SetCombos(m_combos + 1);
+}
+
+void Stats::OnResetOvertake() {
+    m_overtake = 0;
+}
+
+} // namespace zorbel

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "app/LevelCatalog.h"
+#include "app/race/RaceItems.h"
+#include "core/LevelFlow.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/MeshRenderer.h"
+#include "items/AnimatedObject.h"
+#include "items/CoinItem.h"
+#include "items/GameItem.h"
+#include "items/ItemSpawner.h"
+#include "items/MineItem.h"
+#include "rider/ItemBoost.h"
+
+namespace zorbel {
+namespace {
+
+TEST(RaceItemsTest, PackTemplatesCarryAModelATriggerAndTheirPickup) {
+    Engine engine;
+    const ItemPackDefinition pack{
+        "mix", {{ItemKind::Coin, {0, 0, 0}}, {ItemKind::Mine, {3, 0, 0}}, {ItemKind::Boost, {0, 0, 6}}}};
+    GameObject* t = RaceItems::MakePackTemplate(pack);
+    ASSERT_EQ(t->transform()->childCount(), 3);
+    const int itemLayer = LayerMask::NameToLayer("Item");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* item = t->transform()->GetChild(i)->gameObject();
+        EXPECT_EQ(item->transform()->localPosition(), pack.items[static_cast<std::size_t>(i)].offset);
+        ASSERT_NE(item->GetComponent<BoxCollider>(), nullptr);
+        EXPECT_TRUE(item->GetComponent<BoxCollider>()->isTrigger);
+        EXPECT_EQ(item->layer(), itemLayer);
+        EXPECT_NE(item->GetComponentInChildren<MeshRenderer>(), nullptr);
+    }
+    GameObject* coin = t->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(coin->GetComponent<CoinItem>(), nullptr);
+    EXPECT_NE(coin->GetComponentInChildren<AnimatedObject>(), nullptr) << "coins spin and bob";
+    EXPECT_NE(t->transform()->GetChild(1)->gameObject()->GetComponent<MineItem>(), nullptr);
+    EXPECT_NE(t->transform()->GetChild(2)->gameObject()->GetComponent<ItemBoost>(), nullptr);
+}
+
+TEST(RaceItemsTest, AShippedLevelGetsItsPacksOnTheRoadSixFramesIn) {
+    LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    FixedLevelFlow flow;
+    flow.level = *catalog.Find("Snow01");
+    LevelFlow::Install(&flow);
+    {
+        Engine engine;
+        catalog.RegisterScenes();
+        ASSERT_TRUE(SceneManager::LoadScene("Snow01"));
+        GameObject* race = GameObject::Create("Race");
+        ItemSpawner* spawner = RaceItems::Start(race, ZORBEL_CONTENT_DIR);
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->spawnZones.size(), 4u) << "Snow's zone table";
+        engine.RunFrames(ItemSpawner::WAIT_FRAMES + 1, 1.0f / 60.0f);
+        ASSERT_GT(spawner->Packs().size(), 30u);
+        const int road = 1 << LayerMask::NameToLayer("Road");
+        for (const Ref<GameObject>& pack : spawner->Packs()) {
+            ASSERT_TRUE(pack.Get());
+            const Vector3 p = pack->transform()->position();
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(p + Vector3::up, Vector3::down, hit, 5.0f, road)) << p;
+            EXPECT_NEAR(p.y - hit.point.y, ItemSpawner::SPAWN_HEIGHT, 0.05f) << p;
+        }
+        EXPECT_GT(GameObject::FindObjectsOfType<CoinItem>(true).size(), 100u);
+    }
+    LevelFlow::Install(nullptr);
+}
+
+} // namespace
+} // namespace zorbel

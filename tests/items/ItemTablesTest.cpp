@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "items/ItemTables.h"
+
+namespace zorbel {
+namespace {
+
+// The errors these cases log are the point of them; they print to stderr as every error does.
+using ItemTablesTest = ::testing::Test;
+
+TEST_F(ItemTablesTest, TheShippedTablesLoadCleanAndServeEveryWorld) {
+    const ItemTables t = ItemTables::Load(std::string(ZORBEL_CONTENT_DIR) + "/items.json");
+    EXPECT_TRUE(t.errors.empty()) << t.errors.front();
+    for (const char* world : {"Desert", "Ocean", "Snow", "City", "CityNight"}) {
+        const auto& zones = t.ZonesFor(world);
+        ASSERT_FALSE(zones.empty()) << world;
+        bool coins = false, mines = false;
+        for (const ItemZoneDefinition& z : zones)
+            for (const auto& e : z.rates)
+                for (const PackItem& item : t.FindPack(e.pack)->items) {
+                    coins |= item.kind == ItemKind::Coin;
+                    mines |= item.kind == ItemKind::Mine;
+                }
+        EXPECT_TRUE(coins && mines) << world;
+    }
+}
+
+TEST_F(ItemTablesTest, RunsAndArcsSpreadAPackAlongTheRoad) {
+    const ItemTables t = ItemTables::Parse(
+        R"({"packs": {"arc": [{"kind": "Coin", "count": 3, "step": 2, "arc": 1.5, "x": 1}],
+                      "slalom": [{"kind": "Mine", "count": 2, "side": 3}]},
+            "worlds": {"default": [{"from": 0, "to": 1, "min": 1, "max": 2, "packs": {"arc": 1}}]}})",
+        "items.json");
+    ASSERT_TRUE(t.errors.empty()) << t.errors.front();
+    const ItemPackDefinition* arc = t.FindPack("arc");
+    ASSERT_NE(arc, nullptr);
+    ASSERT_EQ(arc->items.size(), 3u);
+    EXPECT_EQ(arc->items[0].offset, Vector3(1, 0, 0));
+    EXPECT_EQ(arc->items[1].offset, Vector3(1, 1.5f, 2));
+    EXPECT_EQ(arc->items[2].offset, Vector3(1, 0, 4));
+    EXPECT_EQ(t.FindPack("slalom")->items[1].offset, Vector3(3, 0, 3));
+    EXPECT_EQ(t.ZonesFor("Snow").size(), 1u) << "a world without a table takes the default";
+}
+
+TEST_F(ItemTablesTest, EveryBadFieldIsNamedAndLeftOut) {
+    const ItemTables t = ItemTables::Parse(
+        R"({"packs": {"good": [{"kind": "Coin"}], "odd": [{"kind": "Banana"}], "many": [{"kind": "Coin", "count": 500}],
+                      "half": [{"kind": "Coin", "count": 1.5}], "empty": []},
+            "worlds": {"Desert": [{"from": 0.5, "to": 0.2, "min": 1, "max": 2, "packs": {"good": 1}},
+                                  {"from": 0, "to": 1, "min": 1, "max": 2, "packs": {"nothing": 1, "good": -1}},
+                                  {"from": 0, "to": 1, "max": 2, "packs": {"good": 1}},
+                                  {"from": 0, "to": 1, "min": 1, "max": 3, "packs": {"good": 2, "odd": 1}}]}})",
+        "items.json");
+    const std::vector<std::string> expected = {
+        "items.json: packs.empty: must be a non-empty list of pickups",
+        "items.json: packs.half[0].count: must be a whole number of 1 or more",
+        "items.json: packs.many[0].count: a pack holds at most 64 pickups",
+        "items.json: packs.odd[0].kind: unknown kind 'Banana'",
+        "items.json: worlds.Desert[0]: needs 0 <= from <= to",
+        "items.json: worlds.Desert[1].packs.good: weight must be a number of 0 or more",
+        "items.json: worlds.Desert[1].packs.nothing: no pack of that name",
+        "items.json: worlds.Desert[1].packs: no usable pack",
+        "items.json: worlds.Desert[2].min: missing",
+        "items.json: worlds.Desert[3].packs.odd: no pack of that name",
+    };
+    EXPECT_EQ(t.errors, expected);
+    ASSERT_EQ(t.packs.size(), 1u);
+    ASSERT_EQ(t.ZonesFor("Desert").size(), 1u);
+    EXPECT_EQ(t.ZonesFor("Desert")[0].rates.size(), 1u);
+}
+
+TEST_F(ItemTablesTest, AnUnreadableOrDamagedFileFallsBackToTheBuiltInTables) {
+    for (const ItemTables& t :
+         {ItemTables::Load("/nonexistent/items.json"), ItemTables::Parse("{nope", "items.json")}) {
+        ASSERT_EQ(t.errors.size(), 1u);
+        EXPECT_FALSE(t.ZonesFor("Desert").empty());
+        for (const ItemZoneDefinition& z : t.ZonesFor("Desert"))
+            for (const auto& e : z.rates)
+                EXPECT_NE(t.FindPack(e.pack), nullptr) << e.pack;
+    }
+    EXPECT_EQ(ItemTables::Parse("{nope", "items.json").errors[0],
+              "items.json: file: not a JSON object; using the built-in item tables");
+}
+
+} // namespace
+} // namespace zorbel

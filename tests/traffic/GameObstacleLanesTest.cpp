@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "TrafficFixture.h"
+#include "rider/RaceBotTraffic.h"
+#include "traffic/GameObstacleLanes.h"
+
+namespace zorbel::traffictest {
+namespace {
+
+// The autopilot's view of the traffic, and the lane advice built on it, on the straight test road (lanes at
+// x = -4, 0, 4).
+class LanesTest : public TrafficTest {
+protected:
+    void SetUp() override { MakeLongRoad(); }
+
+    GameObstacle& Occupant(RailType rail, const Vector3& position, float speed) {
+        GameObstacle& o = occupants.emplace_back();
+        o.rail = rail;
+        o.position = position;
+        o.speed = speed;
+        return o;
+    }
+    void List() {
+        for (GameObstacle& o : occupants)
+            GameObstacle::AddToStage(&o);
+    }
+
+    std::deque<GameObstacle> occupants;
+    GameObstacleLanes lanes;
+};
+
+TEST_F(LanesTest, NearestOnLaneCountsTheRailAndWhatStillSitsOnTheLine) {
+    Occupant(RailType::Center, {0.0f, 0.0f, 160.0f}, 10.0f);
+    Occupant(RailType::Right, {0.5f, 0.0f, 130.0f},
+             12.0f); // bound for the right lane, still on the centre line
+    Occupant(RailType::Center, {0.0f, 0.0f, 90.0f}, 9.0f); // behind the rider's point
+    Occupant(RailType::Left, {-4.0f, 0.0f, 104.0f}, 8.0f);
+    List();
+    const Vector3 at(0.0f, 0.0f, 100.0f);
+    float gap = 0.0f, speed = 0.0f;
+    ASSERT_TRUE(lanes.NearestOnLane(1, at, Vector3::forward, 6.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, 30.0f) << "the one swinging over is nearest on the centre line";
+    EXPECT_FLOAT_EQ(speed, 12.0f);
+    ASSERT_TRUE(lanes.NearestOnLane(1, at, Vector3::forward, 15.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, -10.0f) << "a wider window behind finds the one alongside";
+    ASSERT_TRUE(lanes.NearestOnLane(0, {-4.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, 4.0f);
+    EXPECT_FALSE(lanes.NearestOnLane(2, {4.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 20.0f, gap, speed))
+        << "out of reach";
+    ASSERT_TRUE(lanes.NearestOnLane(2, {4.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, 30.0f) << "its rail counts whatever its place";
+}
+
+TEST_F(LanesTest, AdviceOvertakesRightFirstCrossesOnlyThroughRoomAndBrakesWhenBoxedIn) {
+    struct Case {
+        const char* what;
+        int lane;
+        std::vector<std::pair<RailType, float>> slower; // lane and metres ahead of the rider, at 10 m/s
+        int expectedLane;
+        bool brake;
+    };
+    const Case cases[] = {
+        {"clear road", 1, {}, 1, false},
+        {"slower ahead: right first", 1, {{RailType::Center, 60.0f}}, 2, false},
+        {"right taken too: left", 1, {{RailType::Center, 60.0f}, {RailType::Right, 50.0f}}, 0, false},
+        {"from the left, the clearest is next door",
+         0,
+         {{RailType::Left, 60.0f}, {RailType::Center, 90.0f}, {RailType::Right, 70.0f}},
+         1,
+         false},
+        {"from the left, crossing to the clearest",
+         0,
+         {{RailType::Left, 60.0f}, {RailType::Center, 90.0f}},
+         2,
+         false},
+        {"outer to outer", 0, {{RailType::Left, 60.0f}, {RailType::Center, 60.0f}}, 2, false},
+        {"no room to cross", 0, {{RailType::Left, 30.0f}, {RailType::Center, 20.0f}}, 0, true},
+        {"boxed in close",
+         1,
+         {{RailType::Left, 25.0f}, {RailType::Center, 20.0f}, {RailType::Right, 24.0f}},
+         1,
+         true},
+        {"far ahead: no brake yet",
+         1,
+         {{RailType::Left, 100.0f}, {RailType::Center, 100.0f}, {RailType::Right, 100.0f}},
+         1,
+         false},
+    };
+    const Vector3 rider(0.0f, 0.0f, 100.0f);
+    for (const Case& c : cases) {
+        GameObstacle::onStage.clear();
+        occupants.clear();
+        for (auto [rail, ahead] : c.slower)
+            Occupant(rail,
+                     (*road->rails)[static_cast<int>(rail)].points[0] + Vector3(0.0f, 0.0f, 100.0f + ahead),
+                     10.0f);
+        List();
+        const Vector3 position = rider + Vector3(4.0f * static_cast<float>(c.lane - 1), 0.0f, 0.0f);
+        const RaceBotTraffic::Advice advice =
+            RaceBotTraffic::Advise(lanes, position, 12, c.lane, 40.0f, 140.0f, 20);
+        EXPECT_EQ(advice.lane, c.expectedLane) << c.what;
+        EXPECT_EQ(advice.brake, c.brake) << c.what;
+    }
+}
+
+TEST_F(LanesTest, FasterTrafficAheadIsNoReasonToChange) {
+    Occupant(RailType::Center, {0.0f, 0.0f, 150.0f}, 60.0f);
+    List();
+    const RaceBotTraffic::Advice advice =
+        RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 40.0f, 140.0f, 20);
+    EXPECT_EQ(advice.lane, 1);
+    EXPECT_FALSE(advice.brake);
+}
+
+} // namespace
+} // namespace zorbel::traffictest
