@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "rider/Player.h"
 
 namespace zorbel {
@@ -19,42 +19,6 @@ namespace {
 // Ahead of (or level with) the rider: the vector to it points the way the rider faces.
 bool IsAhead(const Vector3& rider, const Vector3& forward, const Vector3& other) {
     return Vector3::Dot(other - rider, forward) >= 0.0f;
-}
-
-// Separating-axis test of a turned box (centre, rotation, half extents) against an axis-aligned one.
-bool BoxTouchesBounds(const Vector3& center, const Quaternion& rotation, const Vector3& half,
-                      const Bounds& b) {
-    const Vector3 size = b.extents();
-    if (size.x <= 0.0f && size.y <= 0.0f && size.z <= 0.0f) return false; // not in the world
-    const Vector3 axes[3] = {rotation * Vector3::right, rotation * Vector3::up, rotation * Vector3::forward};
-    const float a[3] = {half.x, half.y, half.z};
-    const float e[3] = {size.x, size.y, size.z};
-    const Vector3 d = b.center() - center;
-    float r[3][3], absR[3][3], t[3];
-    constexpr float EPSILON = 1e-6f;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            r[i][j] = axes[i][j];
-            absR[i][j] = std::abs(r[i][j]) + EPSILON;
-        }
-        t[i] = Vector3::Dot(d, axes[i]);
-    }
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(t[i]) > a[i] + e[0] * absR[i][0] + e[1] * absR[i][1] + e[2] * absR[i][2]) return false;
-    for (int j = 0; j < 3; ++j) {
-        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        if (std::abs(tj) > a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j] + e[j]) return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const float ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
-            const float rb = e[j1] * absR[i][j2] + e[j2] * absR[i][j1];
-            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
-        }
-    }
-    return true;
 }
 
 template <typename T>
@@ -168,25 +132,8 @@ void PlayerBonusControl::Update() {
 
 std::vector<Collider*> PlayerBonusControl::NearbyEnemies(const Vector3& position,
                                                          const Quaternion& rotation) const {
-    // The traffic's colliders on the "Enemy" layer that touch the box around the rider. The vehicles carry
-    // bodies, and the physics world's overlap query cannot be used against bodies yet (it crashes inside the
-    // collision filter), so the box is tested here against each collider's world bounds.
-    std::vector<Collider*> found;
-    if (!m_trafficOwner || !m_traffic) return found;
-    const Vector3 extents = m_detectDistance * 1.5f;
-    const int count = m_traffic->Count();
-    for (int i = 0; i < count && static_cast<int>(found.size()) < BUFFER_SIZE; ++i) {
-        const GameObject* vehicle = m_traffic->Item(i);
-        if (!vehicle) continue;
-        for (Collider* collider : vehicle->GetComponentsInChildren<Collider>()) {
-            if (!collider->isActiveAndEnabled() || (m_mask & (1 << collider->gameObject()->layer())) == 0)
-                continue;
-            if (!BoxTouchesBounds(position, rotation, extents, collider->bounds())) continue;
-            found.push_back(collider);
-            if (static_cast<int>(found.size()) >= BUFFER_SIZE) break;
-        }
-    }
-    return found;
+    // The traffic's colliders on the "Enemy" layer inside the box around the rider.
+    return Physics::OverlapBox(position, m_detectDistance * 1.5f, rotation, m_mask, BUFFER_SIZE);
 }
 
 void PlayerBonusControl::CloseOvertakes(const Vector3& position, const Quaternion& rotation,

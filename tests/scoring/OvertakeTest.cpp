@@ -172,7 +172,8 @@ TEST_F(ScoringTest, TheMultiplierIsCappedAndFallsBackAfterItsTime) {
     EXPECT_EQ(bus->Take(), Events{"StatsResetOvertake"});
 }
 
-TEST_F(ScoringTest, WithoutTrafficNothingCounts) {
+TEST_F(ScoringTest, WithoutASpawnerOnlyTheCloseOvertakeBoxCounts) {
+    // Overtakes follow the spawner's vehicles; the close-overtake box sees any "Enemy" collider.
     StartRace(false);
     GameObject* vehicle = GameObject::Create("loose vehicle");
     vehicle->SetLayer(LayerMask::NameToLayer("Enemy"));
@@ -181,7 +182,8 @@ TEST_F(ScoringTest, WithoutTrafficNothingCounts) {
     Frame();
     vehicle->transform()->SetPosition({CLOSE, 0.0f, -1.5f});
     Frame();
-    EXPECT_EQ(bus->Take(), Events{});
+    EXPECT_EQ(bus->Count("StatsAddOvertake"), 0);
+    EXPECT_EQ(bus->Count("StatsAddCloseOvertake"), 1);
 }
 
 TEST_F(ScoringTest, OnlyEnemyLayerCollidersInsideTheBoxCountAndAheadFollowsTheHeading) {
