@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/LayerMask.h"
@@ -54,6 +55,9 @@ void RaceFrameWithTraffic(benchmark::State& state, int vehicles) {
         }
         state.counters["vehicles"] =
             benchmark::Counter(static_cast<double>(onRoad), benchmark::Counter::kAvgIterations);
+        const RenderSystem& render = engine.GetSystem<RenderSystem>();
+        state.counters["culled"] = render.awakeCount();
+        state.counters["asleep"] = render.sleepingCount();
     }
     LevelFlow::Install(nullptr);
 }

@@ -42,9 +42,15 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(m_parent->lossyScale(), m_localScale);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    // Kept until this transform or a parent changes: culling and drawing ask for it many times a frame.
+    const std::uint64_t stamp = changeStamp();
+    if (stamp != m_worldMatrixStamp) {
+        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * local : local;
+        m_worldMatrixStamp = stamp;
+    }
+    return m_worldMatrix;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

@@ -70,7 +70,7 @@ public:
     /// Turns the object so that its forward axis points along `direction`.
     void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     Vector3 TransformPoint(const Vector3& point) const;
@@ -129,6 +129,8 @@ private:
     static inline std::vector<Transform*> s_touched;
     static inline std::uint64_t s_touchMark = 0;
     std::uint64_t m_stamp = ++s_stampCounter;
+    mutable Matrix4x4 m_worldMatrix;
+    mutable std::uint64_t m_worldMatrixStamp = 0;
     // Renderers on this object that culling has put to sleep.
     std::uint32_t m_cullSleepers = 0;
 

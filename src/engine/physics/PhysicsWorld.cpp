@@ -375,6 +375,14 @@ const BodyProxy* BodyBehind(const btCollisionObject* object) {
     return static_cast<const ColliderProxy*>(proxy)->attached;
 }
 
+// A standalone collider (no body) that is a solid triangle mesh.
+bool IsStaticMesh(const btCollisionObject* object) {
+    auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
+    if (proxy->kind != PhysicsProxy::Kind::Collider) return false;
+    auto* collider = static_cast<const ColliderProxy*>(proxy);
+    return !collider->attached && !collider->trigger && collider->shape && collider->shape->isConcave();
+}
+
 void CollidersBehind(const btCollisionObject* object, std::vector<const Collider*>& out) {
     auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
     if (proxy->kind == PhysicsProxy::Kind::Collider) {
@@ -395,6 +403,11 @@ bool BulletWorld::ShouldCollide(const btCollisionObject* a, const btCollisionObj
     if (!bodyA && !bodyB) return false;
     if (bodyA == bodyB) return false;
     if ((bodyA && !bodyA->rigidbody->m_detectCollisions) || (bodyB && !bodyB->rigidbody->m_detectCollisions))
+        return false;
+    // A kinematic body goes where the game puts it, so against a static mesh (the road, the ground) it has
+    // nothing to learn, and that pair is the dearest of all: a box tested against a whole road's triangles.
+    if ((bodyA && !bodyB && bodyA->rigidbody->m_isKinematic && IsStaticMesh(b)) ||
+        (bodyB && !bodyA && bodyB->rigidbody->m_isKinematic && IsStaticMesh(a)))
         return false;
     if ((layerCollides[LayerOf(a)] & (1u << LayerOf(b))) == 0) return false;
     if (ignored.empty()) return true;

@@ -29,11 +29,25 @@ struct RenderSystem::CameraCull {
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Register(Renderer* renderer) {
-    if (renderer->m_sleepSlot >= 0 ||
-        std::find(m_renderers.begin(), m_renderers.end(), renderer) != m_renderers.end())
-        return;
+    if (renderer->m_cullOrder != 0) return;
     renderer->m_cullOrder = ++m_registered;
+    renderer->m_cullListed = true;
     m_renderers.push_back(renderer);
+}
+
+void RenderSystem::Activated(Renderer* renderer) {
+    if (renderer->m_cullOrder == 0 || renderer->m_cullListed) return;
+    renderer->m_cullListed = true;
+    m_woken.push_back(renderer);
+}
+
+void RenderSystem::Deactivated(Renderer* renderer) {
+    if (!renderer->m_cullListed) return;
+    renderer->m_cullListed = false;
+    if (renderer->m_sleepSlot >= 0) Wake(renderer);
+    std::erase(m_renderers, renderer);
+    std::erase(m_woken, renderer);
+    if (renderer->m_isVisible) m_switchedOff.emplace_back(renderer);
 }
 
 void RenderSystem::Register(Camera* camera) {
@@ -46,13 +60,10 @@ void RenderSystem::Register(Light* light) {
 
 void RenderSystem::ComponentDestroyed(Component& component) {
     if (auto* r = dynamic_cast<Renderer*>(&component)) {
-        if (r->m_sleepSlot >= 0) {
-            Wake(r);
-            std::erase(m_woken, r);
-        } else {
-            std::erase(m_renderers, r);
-            std::erase(m_woken, r);
-        }
+        if (r->m_sleepSlot >= 0) Wake(r);
+        std::erase(m_renderers, r);
+        std::erase(m_woken, r);
+        r->m_cullListed = false;
     } else if (auto* c = dynamic_cast<Camera*>(&component))
         std::erase(m_cameras, c);
     else if (auto* l = dynamic_cast<Light*>(&component))
@@ -129,13 +140,21 @@ void RenderSystem::Render() {
         bool visible;
     };
     std::vector<Change> changes;
+    for (const Ref<Renderer>& ref : m_switchedOff) {
+        Renderer* r = ref.Get();
+        if (!r || r->m_cullListed || !r->m_isVisible) continue;
+        r->m_isVisible = false;
+        changes.push_back({r, false});
+    }
+    m_switchedOff.clear();
     m_visibleCount = 0;
     bool slept = false;
     for (Renderer* r : m_renderers) {
         bool seen = false;
         const std::shared_ptr<Mesh>& mesh = r->drawnMesh();
-        if (mesh && r->isActiveAndEnabled()) {
-            const Bounds box = r->bounds();
+        // Every listed renderer is on and on an active object (they leave the list when switched off).
+        if (mesh) {
+            const Bounds& box = r->BoundsOf(mesh);
             float gap = std::numeric_limits<float>::infinity();
             for (const auto& [position, reach] : m_lastCameras)
                 gap = std::min(gap, std::sqrt(box.SqrDistance(position)) - reach);

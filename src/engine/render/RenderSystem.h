@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
@@ -41,11 +42,17 @@ public:
     /// Renderer and camera pairs that passed culling in the last frame (parts of a static batch count as
     /// well as their combined meshes).
     int visibleCount() const { return m_visibleCount; }
+    /// Renderers culled one by one each frame, and those asleep out of every camera's reach.
+    int awakeCount() const { return static_cast<int>(m_renderers.size()); }
+    int sleepingCount() const { return static_cast<int>(m_sleepers.size()); }
     /// The backend's draw calls for the last frame (0 without a backend).
     int drawCalls() const { return m_backend ? m_backend->drawCalls() : 0; }
 
     /// Called by the components when they wake; they leave when destroyed.
     void Register(Renderer* renderer);
+    /// A registered renderer was switched on or off (itself or its object): only those on are culled.
+    void Activated(Renderer* renderer);
+    void Deactivated(Renderer* renderer);
     void Register(Camera* camera);
     void Register(Light* light);
     /// Cameras and lights in the order they woke, enabled or not.
@@ -70,7 +77,8 @@ private:
 
     std::vector<Renderer*> m_renderers; // awake, in registration order
     std::vector<Renderer*> m_sleepers;  // min-heap on m_sleepUntil
-    std::vector<Renderer*> m_woken;     // woken this frame, merged into m_renderers before culling
+    std::vector<Renderer*> m_woken;     // woken or switched on, merged into m_renderers before culling
+    std::vector<Ref<Renderer>> m_switchedOff; // switched off while seen: unseen at the next render
     std::uint64_t m_registered = 0;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;

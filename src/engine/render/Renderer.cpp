@@ -27,10 +27,13 @@ const std::shared_ptr<Mesh>& Renderer::drawnMesh() const {
     return none;
 }
 
-Bounds Renderer::bounds() const {
-    const std::shared_ptr<Mesh>& mesh = drawnMesh();
+const Bounds& Renderer::BoundsOf(const std::shared_ptr<Mesh>& mesh) const {
     const Transform* t = transform();
-    if (!mesh) return Bounds(t->position(), Vector3::zero);
+    if (!mesh) {
+        m_worldBounds = Bounds(t->position(), Vector3::zero);
+        m_worldStamp = 0; // not a mesh's box: the next mesh must be measured
+        return m_worldBounds;
+    }
     const bool sameMesh =
         !m_boundsMesh.owner_before(mesh) && !mesh.owner_before(m_boundsMesh) && !m_boundsMesh.expired();
     const std::uint64_t stamp = t->changeStamp();
@@ -43,7 +46,7 @@ Bounds Renderer::bounds() const {
     }
     m_worldStamp = stamp;
     // The box of a transformed box: the centre moves, each extent spreads over the rotated, scaled axes.
-    const Matrix4x4 m = t->localToWorldMatrix();
+    const Matrix4x4& m = t->localToWorldMatrix();
     const Vector3 c = m.MultiplyPoint3x4(m_localBounds.center());
     const Vector3& e = m_localBounds.extents();
     Vector3 extents;
@@ -55,6 +58,14 @@ Bounds Renderer::bounds() const {
 
 void Renderer::Awake() {
     Engine::Current().GetSystem<RenderSystem>().Register(this);
+}
+
+void Renderer::OnEnable() {
+    Engine::Current().GetSystem<RenderSystem>().Activated(this);
+}
+
+void Renderer::OnDisable() {
+    Engine::Current().GetSystem<RenderSystem>().Deactivated(this);
 }
 
 } // namespace zorbel

@@ -31,12 +31,15 @@ public:
     /// The mesh this renderer draws; null when it has none.
     virtual const std::shared_ptr<Mesh>& drawnMesh() const;
     /// World-space box around the drawn mesh (a zero-sized box at the object when there is none).
-    Bounds bounds() const;
+    Bounds bounds() const { return BoundsOf(drawnMesh()); }
     /// Merged into a static batch: still culled one by one (visibility stays per renderer), drawn as part of
     /// the combined mesh.
     bool isStaticBatched() const { return m_staticBatched; }
 
     void Awake() override;
+    /// A renderer that is off (or on an inactive object) leaves the culling loop until it is on again.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     Renderer() = default;
@@ -44,6 +47,8 @@ protected:
 
 private:
     friend class RenderSystem;
+    // bounds() for a mesh the caller has already looked up.
+    const Bounds& BoundsOf(const std::shared_ptr<Mesh>& mesh) const;
     friend class StaticBatcher;
 
     std::shared_ptr<Material> m_sharedMaterial;
@@ -53,6 +58,7 @@ private:
     // around them) have travelled this far: see RenderSystem::Render.
     double m_sleepUntil = 0.0;
     int m_sleepSlot = -1;          // place in the RenderSystem's heap of sleepers, -1 while awake
+    bool m_cullListed = false;     // culled (awake or asleep); off while the renderer is disabled
     std::uint64_t m_cullOrder = 0; // registration order: the awake list is kept in it
     bool m_staticBatched = false;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is

@@ -1,5 +1,9 @@
 #include "engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
+
+#include "engine/render/Mesh.h"
+
 namespace zorbel::enginetest {
 namespace {
 
@@ -54,6 +58,31 @@ TEST_F(ContactTest, KinematicBodiesTouchingEachOtherAreReported) {
     b->transform()->SetPosition({3.0f, 0.0f, 0.0f});
     Frame();
     EXPECT_EQ(Take(), (Events{"CarA.CollisionExit(CarB)", "CarB.CollisionExit(CarA)"}));
+}
+
+TEST_F(ContactTest, KinematicBodiesMakeNoContactsWithStaticMeshesButDoWithStaticBoxes) {
+    // Traffic rides the road mesh by its transform: that pair would cost a box-against-triangles test every
+    // step for nothing. A static box (an obstacle) is still hit.
+    GameObject* road = Object("Road", {0.0f, 0.0f, 0.0f});
+    Mesh mesh;
+    mesh.vertices = {{-5, 0, -50}, {-5, 0, 50}, {5, 0, 50}, {5, 0, -50}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    road->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+    Rigidbody* car = KinematicSphere("Car", {0.0f, 0.3f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(Take().empty());
+
+    GameObject* barrier = Object("Barrier", {0.0f, 0.3f, 20.0f});
+    barrier->AddComponent<BoxCollider>();
+    car->transform()->SetPosition({0.0f, 0.3f, 19.8f});
+    Frame();
+    EXPECT_EQ(Take(), (Events{"Car.CollisionEnter(Barrier)", "Barrier.CollisionEnter(Car)"}));
+
+    // A dynamic body still lands on the mesh.
+    DynamicBox("Box", {3.0f, 0.6f, -10.0f});
+    Frames(20);
+    const Events landed = Take();
+    EXPECT_NE(std::find(landed.begin(), landed.end(), "Box.CollisionEnter(Road)"), landed.end());
 }
 
 TEST_F(ContactTest, StaticCollidersWithoutBodiesNeverReportEachOther) {

@@ -78,6 +78,27 @@ TEST_F(CullSleepTest, DestroyingSleepersAndThingsThatMovedIsSafe) {
     }
 }
 
+TEST_F(CullSleepTest, RenderersSwitchedOffLeaveTheLoopAndComeBackWhereTheyAre) {
+    // A pooled vehicle: off while it waits, moved into view while off, seen on the frame it is on again.
+    far->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(render().awakeCount() + render().sleepingCount(), 0);
+    far->transform()->SetPosition({0.0f, 0.0f, 30.0f});
+    Frame();
+    EXPECT_FALSE(far->isVisible());
+    far->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(far->isVisible());
+
+    // Off and on again within one frame: still seen, and nothing to tell.
+    Take();
+    far->SetEnabled(false);
+    far->SetEnabled(true);
+    Frame();
+    EXPECT_TRUE(far->isVisible());
+    EXPECT_EQ(Take(), Events{});
+}
+
 TEST_F(CullSleepTest, ACameraThatJumpsSeesWhatIsThereAtOnce) {
     camera->transform()->SetPosition({0.0f, 0.0f, 4980.0f});
     Frame();
