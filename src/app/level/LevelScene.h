@@ -21,8 +21,9 @@ public:
     /// Names of the objects the race looks for.
     static constexpr const char* START_NAME = "start-road";
     static constexpr const char* FINISH_NAME = "game_finish";
-    /// Height of the checkpoint and finish trigger volumes.
-    static constexpr float GATE_HEIGHT = 6.0f;
+    /// Height of the checkpoint and finish gates and their trigger volumes: the crossbar clears the follow
+    /// camera (7 m above the rider) even where the road crests.
+    static constexpr float GATE_HEIGHT = 10.0f;
 };
 
 } // namespace zorbel
