@@ -215,8 +215,23 @@ GameObject* Engine::Register(std::unique_ptr<GameObject> object, Scene* scene, T
     } else {
         scene->m_roots.push_back(t);
     }
-    MarkHierarchyDirty();
+    MarkHierarchyDirtyFor(go);
     return go;
+}
+
+void Engine::MarkHierarchyDirtyFor(const GameObject* root) {
+    if (m_runListsDirty) return;
+    std::vector<const Transform*> stack{root->m_transform};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (const auto& c : t->gameObject()->m_components)
+            if (c->m_hooks != 0) {
+                m_runListsDirty = true;
+                return;
+            }
+        stack.insert(stack.end(), t->m_children.begin(), t->m_children.end());
+    }
 }
 
 void Engine::Unregister(GameObject* object) {
@@ -404,6 +419,7 @@ void Engine::DestroyNow(Object* object) {
 }
 
 void Engine::DestroyObjectTree(GameObject* root) {
+    bool hooked = false; // anything in the run lists goes with it
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -411,8 +427,10 @@ void Engine::DestroyObjectTree(GameObject* root) {
         stack.pop_back();
         tree.push_back(g);
         g->m_destroying = true;
-        for (auto& c : g->m_components)
+        for (auto& c : g->m_components) {
             c->m_destroying = true;
+            hooked = hooked || c->m_hooks != 0;
+        }
         auto& children = g->m_transform->m_children;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back((*it)->gameObject());
@@ -447,7 +465,7 @@ void Engine::DestroyObjectTree(GameObject* root) {
         g->m_link->target = nullptr;
         Unregister(g);
     }
-    MarkHierarchyDirty();
+    if (hooked) MarkHierarchyDirty();
 }
 
 void Engine::DestroyComponent(Component* c) {
@@ -462,10 +480,10 @@ void Engine::DestroyComponent(Component* c) {
     for (EngineSystem* system : m_systems)
         system->ComponentDestroyed(*c);
     GameObject* go = c->m_gameObject;
+    if (c->m_hooks != 0) MarkHierarchyDirty();
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
-    MarkHierarchyDirty();
 }
 
 void Engine::MoveToScene(GameObject* root, Scene* scene) {
@@ -481,7 +499,7 @@ void Engine::MoveToScene(GameObject* root, Scene* scene) {
         x->gameObject()->m_scene = scene;
         stack.insert(stack.end(), x->m_children.begin(), x->m_children.end());
     }
-    MarkHierarchyDirty();
+    MarkHierarchyDirtyFor(root);
 }
 
 } // namespace zorbel

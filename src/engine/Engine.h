@@ -130,6 +130,9 @@ private:
     GameObject* Register(std::unique_ptr<GameObject> object, Scene* scene, Transform* parent);
     void Unregister(GameObject* object);
     void MarkHierarchyDirty() { m_runListsDirty = true; }
+    /// The run lists change only when something with per-frame hooks comes, goes or moves in the order:
+    /// effects and scenery re-parented or made by the hundred cost no rebuild.
+    void MarkHierarchyDirtyFor(const GameObject* root);
     void RebuildRunLists();
     void CallOnActiveComponents(const char* hook, const std::function<void(Component*)>& call);
     /// Every object of the loaded scenes, depth-first in run order.

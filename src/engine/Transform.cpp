@@ -171,7 +171,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    Engine::Current().MarkHierarchyDirty();
+    Engine::Current().MarkHierarchyDirtyFor(gameObject());
 }
 
 void Transform::SetAsLastSibling() {
@@ -223,7 +223,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Touch();
     }
     Engine& engine = Engine::Current();
-    engine.MarkHierarchyDirty();
+    engine.MarkHierarchyDirtyFor(go);
     if (!go->isTemplate())
         engine.RefreshActive(go, parent ? parent->gameObject()->activeInHierarchy() : true);
 }

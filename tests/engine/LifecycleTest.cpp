@@ -36,6 +36,32 @@ TEST_F(LifecycleTest, OneBuildWakesEverythingFirstInCreationOrderThenRunsDepthFi
     EXPECT_EQ(Only("Update"), (Events{"A.Update", "A2.Update", "B.Update", "C.Update"}));
 }
 
+TEST_F(LifecycleTest, TheRunOrderFollowsReparentingAndDestroyingWhateverTheObjectsCarry) {
+    GameObject* a = Make("A");
+    GameObject* b = Make("B");
+    GameObject* plain = GameObject::Create("Plain"); // no per-frame hooks of its own
+    Frame();
+    Take();
+    b->transform()->SetParent(plain->transform()); // B now runs after A through a hookless parent
+    a->transform()->SetParent(b->transform());     // and A under B: B first
+    Frame();
+    EXPECT_EQ(Only("Update"), (Events{"B.Update", "A.Update"}));
+
+    Take();
+    GameObject* more = GameObject::Create("More");
+    more->transform()->SetParent(a->transform());
+    Object::Destroy(more);
+    Frame();
+    EXPECT_EQ(Only("Update"), (Events{"B.Update", "A.Update"}));
+
+    Take();
+    Object::Destroy(plain); // takes B and A with it
+    Frame();
+    Take();
+    Frame();
+    EXPECT_TRUE(Only("Update").empty());
+}
+
 TEST_F(LifecycleTest, AwakeInABuildSeesComponentsAddedAfterIt) {
     SiblingProbe* probe;
     {
