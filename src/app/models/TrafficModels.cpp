@@ -1,5 +1,6 @@
 #include "app/models/TrafficModels.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,22 +49,46 @@ struct Chassis {
     Vector3 headlightSize, tailLightSize;
 };
 
+// One mesh holding copies of `part` at each of `places` (nothing moves them on their own).
+std::shared_ptr<Mesh> Copies(const std::string& name, const Mesh& part, std::initializer_list<Vector3> places) {
+    auto merged = std::make_shared<Mesh>(name);
+    for (const Vector3& at : places) {
+        const auto base = static_cast<std::uint32_t>(merged->vertices.size());
+        for (const Vector3& v : part.vertices)
+            merged->vertices.push_back(v + at);
+        merged->normals.insert(merged->normals.end(), part.normals.begin(), part.normals.end());
+        merged->uv.insert(merged->uv.end(), part.uv.begin(), part.uv.end());
+        merged->colors.insert(merged->colors.end(), part.colors.begin(), part.colors.end());
+        for (std::uint32_t index : part.triangles)
+            merged->triangles.push_back(base + index);
+    }
+    return merged;
+}
+
 Model FourWheeler(const std::string& name, const Chassis& c, const std::shared_ptr<Mesh>& body, bool night) {
     Model model(name);
     model.AddPart("Body", body, Vector3::zero);
+    // The four wheels are one mesh, and so are the two headlights: nothing turns or dims them one by one, and
+    // every car on the road then has fewer renderers to cull. The lamps' places stay as attachment points.
     const float wheelX = c.width * 0.5f - c.wheelWidth * 0.5f;
     auto wheel = ModelParts::Wheel(name + " Wheel", c.wheelRadius, c.wheelWidth, ModelPalette::RIM);
-    model.AddPart("WheelFrontLeft", wheel, {-wheelX, c.wheelRadius, c.frontAxleZ});
-    model.AddPart("WheelFrontRight", wheel, {wheelX, c.wheelRadius, c.frontAxleZ});
-    model.AddPart("WheelBackLeft", wheel, {-wheelX, c.wheelRadius, c.backAxleZ});
-    model.AddPart("WheelBackRight", wheel, {wheelX, c.wheelRadius, c.backAxleZ});
+    model.AddPart("Wheels",
+                  Copies(name + " Wheels", *wheel,
+                         {{-wheelX, c.wheelRadius, c.frontAxleZ}, {wheelX, c.wheelRadius, c.frontAxleZ},
+                          {-wheelX, c.wheelRadius, c.backAxleZ}, {wheelX, c.wheelRadius, c.backAxleZ}}),
+                  Vector3::zero);
     auto head = ModelParts::Lamp(name + " Headlight", c.headlightSize, ModelPalette::HEADLIGHT, night);
     auto tail = ModelParts::Lamp(name + " TailLight", c.tailLightSize, ModelPalette::TAIL_LIGHT, night);
     const float lampX = c.width * 0.5f - c.headlightSize.x * 0.5f - 0.1f;
     const float tailX = c.width * 0.5f - c.tailLightSize.x * 0.5f - 0.1f;
     const float frontZ = c.length * 0.5f, backZ = -c.length * 0.5f;
-    model.AddPart("HeadlightLeft", head, {-lampX, c.headlightY, frontZ}, -1, night);
-    model.AddPart("HeadlightRight", head, {lampX, c.headlightY, frontZ}, -1, night);
+    model.AddPart("Headlights",
+                  Copies(name + " Headlights", *head,
+                         {{-lampX, c.headlightY, frontZ}, {lampX, c.headlightY, frontZ}}),
+                  Vector3::zero, -1, night);
+    model.AddPart("HeadlightLeft", nullptr, {-lampX, c.headlightY, frontZ});
+    model.AddPart("HeadlightRight", nullptr, {lampX, c.headlightY, frontZ});
+    // The tail lights stay apart: braking grows each of them.
     model.AddPart("TailLightLeft", tail, {-tailX, c.tailLightY, backZ}, -1, night);
     model.AddPart("TailLightRight", tail, {tailX, c.tailLightY, backZ}, -1, night);
     return model;

@@ -170,23 +170,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrafficTest,
                                            Expected{TrafficKind::Bus, {2.5f, 3.2f, 11.0f}},
                                            Expected{TrafficKind::Motorcycle, {0.75f, 1.7f, 2.1f}}));
 
-TEST(TrafficModelsTest, FourWheelersHaveWheelsAndLampsAsSeparateParts) {
+TEST(TrafficModelsTest, FourWheelersHaveTheirWheelsAndLampsInPlace) {
     for (TrafficKind kind :
          {TrafficKind::Sedan, TrafficKind::Hatch, TrafficKind::Van, TrafficKind::Truck, TrafficKind::Bus}) {
         Model vehicle = TrafficModels::Vehicle(kind, 0);
         SCOPED_TRACE(vehicle.name());
-        const float halfLength = vehicle.bounds().extents().z;
-        for (const char* wheel : {"WheelFrontLeft", "WheelFrontRight", "WheelBackLeft", "WheelBackRight"}) {
-            ASSERT_NE(vehicle.Part(wheel), nullptr) << wheel;
-            Vector3 axle = vehicle.PartPosition(vehicle.Find(wheel));
-            EXPECT_NEAR(axle.y, vehicle.Part(wheel)->mesh->bounds().extents().y, 0.02f) << wheel;
-            EXPECT_EQ(axle.x < 0, std::string(wheel).find("Left") != std::string::npos) << wheel;
-            EXPECT_EQ(axle.z > 0, std::string(wheel).find("Front") != std::string::npos) << wheel;
-        }
+        const Bounds body = vehicle.bounds();
+        // One mesh for the four wheels: on the ground, out to both sides, at both ends.
+        ASSERT_NE(vehicle.Part("Wheels"), nullptr);
+        const Bounds wheels = vehicle.Part("Wheels")->mesh->bounds();
+        EXPECT_NEAR(wheels.min().y, 0.0f, 0.02f);
+        EXPECT_LT(wheels.min().x, 0.0f);
+        EXPECT_GT(wheels.max().x, 0.0f);
+        EXPECT_GT(wheels.max().z, body.extents().z * 0.4f);
+        EXPECT_LT(wheels.min().z, -body.extents().z * 0.4f);
+        // The lamps' places stay named, for their effects: headlights in front, tail lights behind.
         for (const char* lamp : {"HeadlightLeft", "HeadlightRight"})
-            EXPECT_NEAR(vehicle.PartPosition(vehicle.Find(lamp)).z, halfLength, 0.15f) << lamp;
+            EXPECT_NEAR(vehicle.PartPosition(vehicle.Find(lamp)).z, body.max().z, 0.15f) << lamp;
         for (const char* lamp : {"TailLightLeft", "TailLightRight"})
-            EXPECT_NEAR(vehicle.PartPosition(vehicle.Find(lamp)).z, -halfLength, 0.15f) << lamp;
+            EXPECT_NEAR(vehicle.PartPosition(vehicle.Find(lamp)).z, body.min().z, 0.15f) << lamp;
+        EXPECT_LT(vehicle.PartPosition(vehicle.Find("HeadlightLeft")).x, 0.0f);
+        EXPECT_GT(vehicle.PartPosition(vehicle.Find("HeadlightRight")).x, 0.0f);
     }
 }
 
@@ -201,7 +205,7 @@ TEST(TrafficModelsTest, PaintNumbersWrapAndColourTheBody) {
 TEST(TrafficModelsTest, NightLampsAndBusWindowsGlow) {
     Model day = TrafficModels::Vehicle(TrafficKind::Bus, 0, false);
     Model night = TrafficModels::Vehicle(TrafficKind::Bus, 0, true);
-    for (const char* part : {"HeadlightLeft", "TailLightRight", "Windows"}) {
+    for (const char* part : {"Headlights", "TailLightRight", "Windows"}) {
         EXPECT_FALSE(day.Part(part)->emissive) << part;
         EXPECT_TRUE(night.Part(part)->emissive) << part;
         EXPECT_GT(MeanColor(*night.Part(part)->mesh).grayscale(),
