@@ -3,13 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/LevelCatalog.h"
+#include "RaceBenchScene.h"
 #include "app/level/LevelGenerator.h"
 #include "app/level/LevelScene.h"
 #include "app/race/RaceItems.h"
-#include "app/race/RaceSetup.h"
-#include "core/Game.h"
-#include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -62,54 +59,35 @@ BENCHMARK(BM_ItemSpawner_Layout5km)->Unit(benchmark::kMillisecond)->Iterations(2
 // One race frame on the longest level with 20 vehicles and (argument) 200 pickups on the road (a mix of
 // single pickups, most of them coins), the rider on the autopilot and kept alive so the race goes on.
 void BM_RaceFrame_20Vehicles200Pickups(benchmark::State& state) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
-    FixedLevelFlow flow;
-    flow.level = *catalog.Find("CityNight01");
-    LevelFlow::Install(&flow);
-    {
-        Engine engine;
-        catalog.RegisterScenes();
-        SceneManager::LoadScene("CityNight01");
-        RaceSetup race(ZORBEL_CONTENT_DIR, true);
-        race.Start(0, 0);
-        // The race's own pickups are replaced by exactly 200 single ones.
-        ItemSpawner* spawner = GameObject::FindObjectOfType<ItemSpawner>();
-        std::map<ItemKind, Model> models;
-        SpawnZone zone;
-        zone.minDistance = 0.02f;
-        zone.maxDistance = 0.98f;
-        zone.minAmount = zone.maxAmount = static_cast<int>(state.range(0));
-        for (const auto& [kind, weight] : {std::pair{ItemKind::Coin, 12.0f},
-                                           {ItemKind::Health, 1.0f},
-                                           {ItemKind::Nitro, 1.0f},
-                                           {ItemKind::Mine, 1.0f},
-                                           {ItemKind::Boost, 1.0f}}) {
-            ItemPackDefinition pack{std::string(ItemKindName(kind)), {{kind, Vector3::zero}}};
-            zone.objectRates.push_back({RaceItems::MakePackTemplate(pack, models), weight});
-        }
-        if (spawner) spawner->spawnZones = {zone};
-        if (spawner && zone.minAmount == 0) spawner->spawnZones.clear();
-        engine.Frame(1.0f / 60.0f);
-        race.AttachDriver(RaceDriver::Autopilot, 1);
-        if (EnemySpawner::instance) EnemySpawner::instance->maxEnemies = 20;
-        for (int i = 0; i < 1200 && !(EnemySpawner::instance && EnemySpawner::instance->Count() >= 20); ++i) {
-            engine.Frame(1.0f / 60.0f);
-            if (Player::instance)
-                if (auto* shield = Player::instance->GetComponent<PlayerShield>())
-                    shield->SetDisableDamage(true);
-        }
-        for (auto _ : state) {
-            engine.Frame(1.0f / 60.0f);
-            if (Game::Status() != GameStatus::Playing) {
-                state.SkipWithError("the race ended during the benchmark");
-                break;
-            }
-        }
-        state.counters["vehicles"] = EnemySpawner::instance ? EnemySpawner::instance->Count() : 0;
-        state.counters["pickups"] = static_cast<double>(GameObject::FindObjectsOfType<GameItem>(true).size());
+    RaceBenchScene race("CityNight01", true);
+    // The race's own pickups are replaced by exactly 200 single ones.
+    ItemSpawner* spawner = GameObject::FindObjectOfType<ItemSpawner>();
+    std::map<ItemKind, Model> models;
+    SpawnZone zone;
+    zone.minDistance = 0.02f;
+    zone.maxDistance = 0.98f;
+    zone.minAmount = zone.maxAmount = static_cast<int>(state.range(0));
+    for (const auto& [kind, weight] : {std::pair{ItemKind::Coin, 12.0f},
+                                       {ItemKind::Health, 1.0f},
+                                       {ItemKind::Nitro, 1.0f},
+                                       {ItemKind::Mine, 1.0f},
+                                       {ItemKind::Boost, 1.0f}}) {
+        ItemPackDefinition pack{std::string(ItemKindName(kind)), {{kind, Vector3::zero}}};
+        zone.objectRates.push_back({RaceItems::MakePackTemplate(pack, models), weight});
     }
-    LevelFlow::Install(nullptr);
+    if (spawner) spawner->spawnZones = {zone};
+    if (spawner && zone.minAmount == 0) spawner->spawnZones.clear();
+    race.Ride();
+    if (EnemySpawner::instance) EnemySpawner::instance->maxEnemies = 20;
+    for (int i = 0; i < 1200 && !(EnemySpawner::instance && EnemySpawner::instance->Count() >= 20); ++i) {
+        race.engine().Frame(RaceBenchScene::FRAME);
+        if (Player::instance)
+            if (auto* shield = Player::instance->GetComponent<PlayerShield>()) shield->SetDisableDamage(true);
+    }
+    for (auto _ : state)
+        if (!race.Frame(state)) break;
+    state.counters["vehicles"] = EnemySpawner::instance ? EnemySpawner::instance->Count() : 0;
+    state.counters["pickups"] = static_cast<double>(GameObject::FindObjectsOfType<GameItem>(true).size());
 }
 // With no pickups at all, for the pickups' share of the frame.
 BENCHMARK(BM_RaceFrame_20Vehicles200Pickups)

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "scoring/HeaderText.h"
+#include "scoring/PlainHeaderText.h"
 
 namespace zorbel {
 
 /// A floating text that records what it would show: every distinct set of words in order, and the current
 /// words and colour. Tests read it.
-class HeaderTextRecorder : public HeaderText {
+class HeaderTextRecorder : public PlainHeaderText {
 public:
     /// Every text shown, in order; setting the same words twice in a row records them once.
     std::vector<std::string> shown;
@@ -19,15 +19,8 @@ public:
 
     void SetText(const std::string& text) override {
         if ((shown.empty() || shown.back() != text) && shown.size() < maxEntries) shown.push_back(text);
-        m_text = text;
+        PlainHeaderText::SetText(text);
     }
-    void SetColor(const Color& color) override { m_color = color; }
-    const std::string& Text() const override { return m_text; }
-    Color GetColor() const override { return m_color; }
-
-private:
-    std::string m_text;
-    Color m_color = Color::white;
 };
 
 } // namespace zorbel

@@ -1,14 +1,12 @@
 #include "traffic/TrafficTablesLoader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
-#include <initializer_list>
-#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "core/ContentChecker.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -17,78 +15,21 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Walks one file, collecting every problem with the path of the field it is about.
-class Checker {
-public:
-    Checker(std::string_view file, std::vector<std::string>& errors) : m_file(file), m_errors(errors) {}
+using Checker = ContentChecker;
 
-    void Fail(const std::string& path, const std::string& reason) {
-        m_errors.push_back(Log::Cat(m_file, ": ", path, ": ", reason));
-    }
+// Reads an optional number into `out` (kept when absent or bad), checking lo <= value <= hi (lo exclusive if
+// asked).
+void Float(Checker& check, const Json& obj, const std::string& path, const char* key, float& out, float lo,
+           float hi, bool aboveLo = false, bool required = false) {
+    float f = out;
+    if (check.Float(obj, path, key, {lo, hi, aboveLo}, f, required ? "is missing" : nullptr)) out = f;
+}
 
-    // True when `j` is an object; an unknown field is reported, as it is most likely a typo.
-    bool Object(const Json& j, const std::string& path, std::initializer_list<const char*> fields) {
-        if (!j.is_object()) {
-            Fail(path, "must be an object");
-            return false;
-        }
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return it.key() == f; }))
-                Fail(path + "." + it.key(), "unknown field");
-        return true;
-    }
-
-    // Reads an optional number into `out` (kept when absent), checking lo <= value <= hi (lo exclusive if
-    // asked).
-    void Float(const Json& obj, const std::string& path, const char* key, float& out, float lo, float hi,
-               bool aboveLo = false, bool required = false) {
-        const std::string at = path + "." + key;
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) Fail(at, "is missing");
-            return;
-        }
-        if (!it->is_number()) {
-            Fail(at, "must be a number");
-            return;
-        }
-        const double d = it->get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            Fail(at, "must be a finite number");
-            return;
-        }
-        const auto f = static_cast<float>(d);
-        if (aboveLo ? !(f > lo) : f < lo) {
-            Fail(at, Log::Cat("must be ", aboveLo ? "more than " : "at least ", lo));
-            return;
-        }
-        if (f > hi) {
-            Fail(at, Log::Cat("must be at most ", hi));
-            return;
-        }
-        out = f;
-    }
-
-    void Int(const Json& obj, const std::string& path, const char* key, int& out, int lo, int hi) {
-        const std::string at = path + "." + key;
-        auto it = obj.find(key);
-        if (it == obj.end()) return;
-        if (!it->is_number_integer()) {
-            Fail(at, "must be a whole number");
-            return;
-        }
-        const auto v = it->get<std::int64_t>();
-        if (v < lo || v > hi) {
-            Fail(at, Log::Cat("must be from ", lo, " to ", hi));
-            return;
-        }
-        out = static_cast<int>(v);
-    }
-
-private:
-    std::string m_file;
-    std::vector<std::string>& m_errors;
-};
+void Int(Checker& check, const Json& obj, const std::string& path, const char* key, int& out, int lo,
+         int hi) {
+    std::int64_t n = out;
+    if (check.Int(obj, path, key, lo, hi, Checker::IntWords::FromTo, n)) out = static_cast<int>(n);
+}
 
 constexpr float BIG = 1.0e6f;
 
@@ -96,11 +37,11 @@ void ReadSpawner(Checker& check, const Json& j, const std::string& path, Traffic
     if (!check.Object(j, path,
                       {"updateFrecuency", "maxEnemies", "minDistance", "maxDistance", "speedOffset"}))
         return;
-    check.Float(j, path, "updateFrecuency", s.updateFrecuency, 0.05f, 60.0f);
-    check.Int(j, path, "maxEnemies", s.maxEnemies, 0, 100);
-    check.Float(j, path, "minDistance", s.minDistance, 0.0f, 5000.0f);
-    check.Float(j, path, "maxDistance", s.maxDistance, 0.0f, 5000.0f);
-    check.Float(j, path, "speedOffset", s.speedOffset, -BIG, BIG);
+    Float(check, j, path, "updateFrecuency", s.updateFrecuency, 0.05f, 60.0f);
+    Int(check, j, path, "maxEnemies", s.maxEnemies, 0, 100);
+    Float(check, j, path, "minDistance", s.minDistance, 0.0f, 5000.0f);
+    Float(check, j, path, "maxDistance", s.maxDistance, 0.0f, 5000.0f);
+    Float(check, j, path, "speedOffset", s.speedOffset, -BIG, BIG);
     if (s.maxDistance < s.minDistance) check.Fail(path + ".maxDistance", "must be at least minDistance");
 }
 
@@ -118,17 +59,17 @@ void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKin
             TrafficTables::KINDS.end())
             check.Fail(path + ".kind", Log::Cat("unknown kind \"", row.kind, "\""));
     }
-    check.Float(j, path, "rate", row.rate, 0.0f, BIG, false, true);
-    check.Float(j, path, "spawnSize", row.spawnSize, 0.0f, 1000.0f, false, true);
-    check.Float(j, path, "maxSpeed", row.maxSpeed, 0.0f, 1000.0f, true, true);
-    check.Float(j, path, "yawDamp", row.yawDamp, 0.0f, 1000.0f, true);
-    check.Float(j, path, "damage", row.damage, 0.0f, 1.0f);
-    check.Float(j, path, "confortDistance", row.confortDistance, 0.0f, 1000.0f, true);
-    check.Float(j, path, "staticObstacleDistance", row.staticObstacleDistance, 0.0f, 1000.0f);
-    check.Float(j, path, "minDistance", row.minDistance, 0.0f, 1000.0f);
-    check.Float(j, path, "minTime", row.minTime, 0.0f, 600.0f);
-    check.Float(j, path, "maxTime", row.maxTime, 0.0f, 600.0f);
-    check.Float(j, path, "waitTime", row.waitTime, 0.0f, 600.0f);
+    Float(check, j, path, "rate", row.rate, 0.0f, BIG, false, true);
+    Float(check, j, path, "spawnSize", row.spawnSize, 0.0f, 1000.0f, false, true);
+    Float(check, j, path, "maxSpeed", row.maxSpeed, 0.0f, 1000.0f, true, true);
+    Float(check, j, path, "yawDamp", row.yawDamp, 0.0f, 1000.0f, true);
+    Float(check, j, path, "damage", row.damage, 0.0f, 1.0f);
+    Float(check, j, path, "confortDistance", row.confortDistance, 0.0f, 1000.0f, true);
+    Float(check, j, path, "staticObstacleDistance", row.staticObstacleDistance, 0.0f, 1000.0f);
+    Float(check, j, path, "minDistance", row.minDistance, 0.0f, 1000.0f);
+    Float(check, j, path, "minTime", row.minTime, 0.0f, 600.0f);
+    Float(check, j, path, "maxTime", row.maxTime, 0.0f, 600.0f);
+    Float(check, j, path, "waitTime", row.waitTime, 0.0f, 600.0f);
     if (row.maxTime < row.minTime) check.Fail(path + ".maxTime", "must be at least minTime");
 }
 
@@ -161,9 +102,6 @@ std::optional<TrafficTables> TrafficTablesLoader::LoadText(std::string_view text
         check.Fail("worlds", "is missing");
         return std::nullopt;
     }
-    std::vector<const char*> names;
-    for (std::string_view w : TrafficTables::WORLDS)
-        names.push_back(w.data());
     if (!worlds->is_object()) {
         check.Fail("worlds", "must be an object");
         return std::nullopt;

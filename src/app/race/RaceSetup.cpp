@@ -44,6 +44,7 @@ RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) : m_co
     }
     m_camera = RaceCameraTemplate::Create();
     m_traffic.Load(contentDir);
+    RacePowers::Configure(contentDir, std::nullopt); // the stored slots, unless told otherwise before Start
 }
 
 void RaceSetup::Start(int motocycle, int character) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/LevelCatalog.h"
+#include "app/race/RaceSetup.h"
+#include "core/Game.h"
+#include "core/LevelFlow.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace zorbel {
+
+/// A headless race on one shipped level for the race-frame benchmarks: the level is installed, its scene
+/// loaded and the race started; the level is uninstalled again once the engine is gone.
+class RaceBenchScene {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    /// `setUp` runs on the new engine before the scene loads (physics settings, say).
+    RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
+        : m_catalog(LoadCatalog()), m_flow(FlowFor(m_catalog, level)), m_installed(&m_flow) {
+        if (setUp) setUp();
+        m_catalog.RegisterScenes();
+        SceneManager::LoadScene(level);
+        m_race.emplace(ZORBEL_CONTENT_DIR, night);
+        m_race->Start(0, 0);
+    }
+
+    /// Runs the first frame and hands the rider to the autopilot.
+    void Ride() {
+        m_engine.Frame(FRAME);
+        m_race->AttachDriver(RaceDriver::Autopilot, 1);
+    }
+
+    /// One measured frame; false, with the benchmark told why, once the race is no longer on.
+    bool Frame(benchmark::State& state) {
+        m_engine.Frame(FRAME);
+        if (Game::Status() == GameStatus::Playing) return true;
+        state.SkipWithError("the race ended during the benchmark");
+        return false;
+    }
+
+    Engine& engine() { return m_engine; }
+
+private:
+    // Installs the level's flow for the engine's lifetime.
+    struct Installed {
+        explicit Installed(LevelFlow* flow) { LevelFlow::Install(flow); }
+        ~Installed() { LevelFlow::Install(nullptr); }
+        Installed(const Installed&) = delete;
+        Installed& operator=(const Installed&) = delete;
+    };
+
+    static LevelCatalog LoadCatalog() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        return LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    }
+
+    static FixedLevelFlow FlowFor(const LevelCatalog& catalog, const std::string& level) {
+        FixedLevelFlow flow;
+        flow.level = *catalog.Find(level);
+        return flow;
+    }
+
+    LevelCatalog m_catalog;
+    FixedLevelFlow m_flow;
+    Installed m_installed;
+    Engine m_engine;
+    std::optional<RaceSetup> m_race;
+};
+
+} // namespace zorbel
