@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/GameProcess.h"
+
+namespace zorbel::apptest {
+namespace {
+
+// The last line of a run's output, as JSON (null when it isn't).
+nlohmann::json LastLine(const std::string& output) {
+    const std::size_t end = output.find_last_not_of('\n');
+    if (end == std::string::npos) return nullptr;
+    const std::size_t start = output.find_last_of('\n', end);
+    return nlohmann::json::parse(output.substr(start == std::string::npos ? 0 : start + 1, end + 1), nullptr,
+                                 false);
+}
+
+// A whole race with powers in both slots: the autopilot collects, overtakes, builds combos and fires what it
+// carries, and the summary counts all of it.
+TEST(RaceScoreTest, TheAutopilotScoresAndFiresThePowersItCarries) {
+    const auto dataDir = std::filesystem::temp_directory_path() / "zorbel-race-score";
+    const GameRun run = RunGameBinary("--headless --autopilot --json --level Desert01 --seed 2 --powers "
+                                      "UFO:3,GodHand:3 --data-dir '" + dataDir.string() + "'",
+                                      false);
+    std::filesystem::remove_all(dataDir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json race = LastLine(run.output);
+    ASSERT_TRUE(race.is_object()) << run.output;
+    for (const char* key : {"coins", "combos", "overtakes", "close_overtakes", "pickups", "powers_fired",
+                            "vehicles_destroyed"})
+        ASSERT_TRUE(race.contains(key)) << key;
+    EXPECT_GT(race["coins"].get<int>(), 0) << race.dump();
+    EXPECT_GT(race["pickups"].get<int>(), 0) << race.dump();
+    EXPECT_GT(race["overtakes"].get<int>(), 0) << race.dump();
+    EXPECT_GT(race["combos"].get<int>(), 0) << race.dump();
+    EXPECT_GT(race["powers_fired"].get<int>(), 0) << race.dump();
+    EXPECT_LE(race["powers_fired"].get<int>(), 6) << "never more than the slots carry";
+}
+
+TEST(RaceScoreTest, ABadPowersOptionIsRefused) {
+    const GameRun run = RunGameBinary("--headless --powers Rocket:2 --frames 5");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+}
+
+} // namespace
+} // namespace zorbel::apptest
