@@ -13,7 +13,8 @@ public:
 
     /// The nearest traffic on lane `lane` from `behind` metres behind to `ahead` metres in front of
     /// `laneCentre` (a point of that lane's rail beside the rider), measured along `forward`: true when there
-    /// is one, with its signed distance in `gap` (negative behind) and its speed in `speed`.
+    /// is one, with its signed distance to its nearer end in `gap` (negative behind, 0 alongside) and its
+    /// speed in `speed`.
     virtual bool NearestOnLane(int32_t lane, const Vector3& laneCentre, const Vector3& forward, float behind,
                                float ahead, float& gap, float& speed) const = 0;
 };

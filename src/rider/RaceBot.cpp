@@ -79,6 +79,7 @@ void RaceBot::Reseed(std::uint64_t value) {
     m_wheelieTimer = 0.0f;
     m_railIndex = 0;
     m_onStraight = false;
+    m_trafficBusy = false;
 }
 
 void RaceBot::Start() {
@@ -227,14 +228,14 @@ void RaceBot::Tricks(Rider& rider, float dt) {
     }
     if (m_nitroTimer > 0.0f) {
         m_nitroTimer -= dt;
-        if (m_nitroTimer <= 0.0f || !m_onStraight) {
+        if (m_nitroTimer <= 0.0f || !m_onStraight || m_trafficBusy) {
             m_nitroTimer = 0.0f;
             if (rider.Nitro()) rider.SetNitro(false);
         }
         return;
     }
     if (rider.Nitro()) rider.SetNitro(false);
-    if (!m_onStraight) {
+    if (!m_onStraight || m_trafficBusy) {
         m_trickTimer = 0.0f;
         return;
     }
@@ -263,7 +264,13 @@ void RaceBot::AvoidTraffic(Rider& rider, const Vector3& position, int32_t start)
         m_lane = advice.lane;
         m_laneTimer = Mathf::Max(m_laneTimer, minLaneSeconds);
     }
+    m_trafficBusy = advice.brake || !advice.clear;
     if (advice.brake) {
+        // Nitro would outrun the brake and a lifted front wheel cannot stop: drop both.
+        m_nitroTimer = 0.0f;
+        m_wheelieTimer = 0.0f;
+        if (rider.Nitro()) rider.SetNitro(false);
+        if (rider.Wheelie()) rider.SetWheelie(false);
         rider.SetAccelerate(false);
         rider.SetBrake(true);
     }

@@ -125,6 +125,8 @@ private:
     Vector3 m_aimPoint;
     bool m_onStraight = false;
     bool m_noRoadLogged = false;
+    /// The last traffic advice asked for the brake, or found the lane ahead busy: no tricks now.
+    bool m_trafficBusy = false;
 
     /// Lets the powers the rider carries look at the road ahead (only when driving the rider itself).
     void FirePowers();

@@ -26,35 +26,75 @@ Vector3 RailForward(const std::vector<Vector3>& points, int32_t i) {
 RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, const Vector3& position,
                                               int32_t start, int32_t lane, float speed, float reach,
                                               int32_t searchWindow) {
+    lane = Mathf::Clamp(lane, 0, Road::RAIL_COUNT - 1);
     Advice advice;
     advice.lane = lane;
     const std::vector<Rail>& rails = *Road::instance->rails;
-    const auto brakeGap = [speed](float other) {
-        return BRAKE_MARGIN + Mathf::Max(0.0f, speed - other) * BRAKE_SECONDS;
+    const auto closing = [speed](float other) { return Mathf::Max(0.0f, speed - other); };
+    // Closing fast it brakes early; barely closing, only when about to touch, so a crawling rider can still
+    // steer round what stands in its lane.
+    const auto mustBrake = [&](float gap, float other) {
+        const float c = closing(other);
+        const float stopping = BRAKE_MARGIN + c * BRAKE_SECONDS + c * c / (2.0f * BRAKE_DECELERATION);
+        return (c > MIN_CLOSING && gap < stopping) || (c > 0.0f && gap < FOLLOW_GAP);
     };
 
-    // Metres of road clear of slower traffic on each lane, beside the rider and ahead.
+    // Per lane: metres clear of slower traffic ahead, that traffic's speed, and whether anything sits
+    // alongside the rider (which rules the lane out for a change).
     float clear[Road::RAIL_COUNT];
     float blocker[Road::RAIL_COUNT];
+    bool alongside[Road::RAIL_COUNT];
+    float across[Road::RAIL_COUNT];
+    bool known[Road::RAIL_COUNT];
     for (int32_t l = 0; l < Road::RAIL_COUNT; ++l) {
-        clear[l] = 0.0f;
-        blocker[l] = 0.0f;
+        clear[l] = reach;
+        blocker[l] = speed;
+        alongside[l] = false;
+        across[l] = 0.0f;
+        known[l] = false;
         const int32_t i = Road::SearchBestIndex(position, l, start, searchWindow);
         if (i < 0) continue;
+        known[l] = true;
         const std::vector<Vector3>& points = rails[static_cast<std::size_t>(l)].points;
         const Vector3 forward = RailForward(points, i);
-        const Vector3 beside =
-            points[static_cast<std::size_t>(i)] +
-            forward * Vector3::Dot(Flat(position - points[static_cast<std::size_t>(i)]), forward);
+        const Vector3 offset = Flat(position - points[static_cast<std::size_t>(i)]);
+        const Vector3 beside = points[static_cast<std::size_t>(i)] + forward * Vector3::Dot(offset, forward);
+        across[l] = Vector3::Dot(offset, Vector3(forward.z, 0.0f, -forward.x));
         float gap = 0.0f;
-        clear[l] = reach;
-        if (traffic.NearestOnLane(l, beside, forward, BESIDE, reach, gap, blocker[l])) {
-            if (gap < BESIDE)
-                clear[l] = Mathf::Max(0.0f, gap);
-            else if (blocker[l] < speed)
+        float other = 0.0f;
+        if (traffic.NearestOnLane(l, beside, forward, BESIDE, BESIDE, gap, other)) {
+            alongside[l] = true;
+            if (gap >= 0.0f) {
                 clear[l] = gap;
+                blocker[l] = other;
+            }
+        }
+        if (traffic.NearestOnLane(l, beside, forward, 0.0f, reach, gap, other) && gap < clear[l] &&
+            (other < speed || gap < BESIDE)) {
+            clear[l] = Mathf::Max(0.0f, gap);
+            blocker[l] = other;
         }
     }
+
+    // The lane the rider is in now: the rail it is nearest to across the road.
+    int32_t here = lane;
+    float nearest = known[here] ? Mathf::Abs(across[here]) : 1e9f;
+    for (int32_t l = 0; l < Road::RAIL_COUNT; ++l)
+        if (known[l] && Mathf::Abs(across[l]) < nearest) {
+            here = l;
+            nearest = Mathf::Abs(across[l]);
+        }
+
+    // A lane can be reached when every lane on the way, and the lane itself, has nobody alongside and room
+    // ahead to get across before closing on what is there.
+    const auto reachable = [&](int32_t target) {
+        const int32_t step = target > here ? 1 : -1;
+        for (int32_t l = here; l != target;) {
+            l += step;
+            if (alongside[l] || clear[l] < CHANGE_MARGIN + closing(blocker[l]) * CHANGE_SECONDS) return false;
+        }
+        return true;
+    };
 
     // The rider's own line matters too: between lanes it can run into what sits on neither lane's line.
     const int32_t centre = static_cast<int32_t>(RailType::Center);
@@ -63,21 +103,24 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
         float gap = 0.0f;
         float other = speed;
         const Vector3 forward = RailForward(rails[static_cast<std::size_t>(centre)].points, i);
-        if (traffic.NearestOnLane(-1, position, forward, 0.0f, reach, gap, other) && other < speed &&
-            gap < brakeGap(other))
+        if (traffic.NearestOnLane(-1, position, forward, 0.0f, reach, gap, other) && mustBrake(gap, other))
             advice.brake = true;
     }
 
-    if (clear[lane] >= reach) return advice;
     int32_t best = lane;
-    for (int32_t step : {1, -1, 2, -2}) {
-        const int32_t l = lane + step;
-        if (l < 0 || l >= Road::RAIL_COUNT) continue;
-        if ((step == 2 || step == -2) && clear[centre] < CROSSING) continue;
-        if (clear[l] > clear[best] + BETTER_BY) best = l;
+    if (best != here && !reachable(best)) best = here;
+    if (clear[best] < reach) {
+        for (int32_t step : {1, -1, 2, -2}) {
+            const int32_t l = here + step;
+            if (l < 0 || l >= Road::RAIL_COUNT || l == best || !reachable(l)) continue;
+            if (clear[l] > clear[best] + BETTER_BY) best = l;
+        }
     }
     advice.lane = best;
-    if (clear[best] < brakeGap(blocker[best])) advice.brake = true;
+    advice.clear = clear[best] >= reach && clear[here] >= reach;
+    // Still in a lane with slower traffic close ahead, or heading into one: slow down.
+    for (int32_t l : {here, best})
+        if (mustBrake(clear[l], blocker[l])) advice.brake = true;
     return advice;
 }
 

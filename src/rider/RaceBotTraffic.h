@@ -13,23 +13,35 @@ class RaceBotTraffic {
 public:
     /// What the autopilot should do about the traffic.
     struct Advice {
-        /// The lane to ride toward (the current one when it is clear or nothing better is in reach).
+        /// The lane to ride toward: the wanted one when the rider can get there and it is clear, else the
+        /// clearest lane it can get to from the lane it is in (never across a busy lane).
         int32_t lane = 1;
         /// Slower traffic is too close ahead on the lane or on the rider's own line.
         bool brake = false;
+        /// The lane the rider is in and the one it rides toward are clear of slower traffic as far as the
+        /// look went: room for nitro.
+        bool clear = true;
     };
 
     /// Alongside within this many metres, a lane is taken.
     static constexpr float BESIDE = 6.0f;
-    /// To cross from one outer lane to the other, the centre lane needs this much room.
-    static constexpr float CROSSING = 25.0f;
+    /// A lane passed through or moved into needs this much room ahead plus CHANGE_SECONDS of the speed
+    /// difference to what is there, and nobody within BESIDE alongside.
+    static constexpr float CHANGE_MARGIN = 10.0f;
+    static constexpr float CHANGE_SECONDS = 1.2f;
     /// Another lane must be this many metres clearer to be worth the change.
     static constexpr float BETTER_BY = 5.0f;
-    /// It brakes when the gap is under this margin plus BRAKE_SECONDS of the speed difference.
+    /// It brakes when the gap is under this margin plus BRAKE_SECONDS of the speed difference...
     static constexpr float BRAKE_MARGIN = 10.0f;
-    static constexpr float BRAKE_SECONDS = 1.6f;
+    static constexpr float BRAKE_SECONDS = 2.6f;
+    /// ... plus the distance it takes to shed that difference at this deceleration (m/s²).
+    static constexpr float BRAKE_DECELERATION = 20.0f;
+    /// Closing slower than this (metres per second) is no reason to brake: a crawling rider steers round.
+    static constexpr float MIN_CLOSING = 1.5f;
+    /// Closer than this behind slower traffic it brakes however slowly it closes.
+    static constexpr float FOLLOW_GAP = 5.0f;
 
-    /// Advice for a rider at `position` (near rail point `start`) riding toward `lane` at `speed`, looking
+    /// Advice for a rider at `position` (near rail point `start`) wanting lane `lane`, at `speed`, looking
     /// `reach` metres ahead; `searchWindow` bounds the rail searches. Needs a road with three rails.
     static Advice Advise(const IRaceBotTraffic& traffic, const Vector3& position, int32_t start, int32_t lane,
                          float speed, float reach, int32_t searchWindow);

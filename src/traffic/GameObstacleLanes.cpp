@@ -13,7 +13,10 @@ bool GameObstacleLanes::NearestOnLane(int32_t lane, const Vector3& laneCentre, c
     bool found = false;
     for (const GameObstacle* o : GameObstacle::onStage) {
         const Vector3 d = o->position - laneCentre;
-        const float s = Vector3::Dot(d, along);
+        const float centre = Vector3::Dot(d, along);
+        // Long vehicles reach well past their centre: measure to the nearer end.
+        const float half = 0.5f * o->size;
+        const float s = centre > half ? centre - half : (centre < -half ? centre + half : 0.0f);
         if (s < -behind || s > ahead) continue;
         // Near by, where the road is about straight, an occupant still swinging over counts where it is.
         const bool beside =

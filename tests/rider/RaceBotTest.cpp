@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/math/Mathf.h"
+#include "rider/IRaceBotTraffic.h"
 #include "rider/RaceBot.h"
 #include "road/RailType.h"
 #include "road/Road.h"
@@ -39,6 +40,7 @@ public:
     int writes = 0;
     int wheelies = 0;
     int nitros = 0;
+    int brakes = 0;
     float largestSteer = 0.0f;
     BotInputs in;
 
@@ -63,7 +65,10 @@ public:
         in.accelerate = value;
     }
     bool Brake() const override { return false; }
-    void SetBrake(bool) override { ++writes; }
+    void SetBrake(bool value) override {
+        ++writes;
+        brakes += value ? 1 : 0;
+    }
     bool Nitro() const override { return in.nitro; }
     void SetNitro(bool value) override {
         ++writes;
@@ -255,6 +260,38 @@ TEST_F(RaceBotTest, TheSeedDecidesTheWholeRide) {
     EXPECT_EQ(rider.nitros, nitros);
     EXPECT_EQ(rider.wheelies, wheelies);
     EXPECT_NE(Race(8, 60.0f), first);
+}
+
+/// Traffic that, while `jammed`, keeps a slow vehicle 15 m ahead of the rider on every lane.
+class JammedTraffic : public IRaceBotTraffic {
+public:
+    bool jammed = true;
+
+    bool NearestOnLane(int32_t, const Vector3&, const Vector3&, float, float ahead, float& gap,
+                       float& speed) const override {
+        if (!jammed || ahead < 15.0f) return false;
+        gap = 15.0f;
+        speed = 5.0f;
+        return true;
+    }
+};
+
+TEST_F(RaceBotTest, SlowTrafficCloseAheadBrakesAndRulesOutTricks) {
+    JammedTraffic traffic;
+    bot->traffic = &traffic;
+    bot->nitroChance = 0.5f;
+    bot->wheelieChance = 0.5f;
+    const std::vector<BotInputs> jammed = Race(7, 20.0f);
+    EXPECT_GT(rider.brakes, 0);
+    EXPECT_EQ(rider.nitros, 0) << "nitro would outrun the brake";
+    EXPECT_EQ(rider.wheelies, 0);
+    for (const BotInputs& in : jammed)
+        ASSERT_FALSE(in.accelerate) << "no throttle while braking";
+
+    traffic.jammed = false;
+    Race(7, 20.0f);
+    EXPECT_EQ(rider.brakes, 0);
+    EXPECT_GT(rider.nitros + rider.wheelies, 0) << "tricks come back once the road clears";
 }
 
 TEST_F(RaceBotTest, WheeliesAreLetGoBeforeTheBikeTipsOver) {

@@ -99,9 +99,128 @@ TEST_F(LanesTest, AdviceOvertakesRightFirstCrossesOnlyThroughRoomAndBrakesWhenBo
         List();
         const Vector3 position = rider + Vector3(4.0f * static_cast<float>(c.lane - 1), 0.0f, 0.0f);
         const RaceBotTraffic::Advice advice =
-            RaceBotTraffic::Advise(lanes, position, 12, c.lane, 40.0f, 140.0f, 20);
+            RaceBotTraffic::Advise(lanes, position, 12, c.lane, 25.0f, 140.0f, 20);
         EXPECT_EQ(advice.lane, c.expectedLane) << c.what;
         EXPECT_EQ(advice.brake, c.brake) << c.what;
+    }
+}
+
+TEST_F(LanesTest, GapsAreMeasuredToTheNearerEndOfALongVehicle) {
+    Occupant(RailType::Center, {0.0f, 0.0f, 130.0f}, 10.0f).size = 20.0f;
+    Occupant(RailType::Left, {-4.0f, 0.0f, 95.0f}, 10.0f).size = 14.0f;
+    List();
+    float gap = 0.0f, speed = 0.0f;
+    ASSERT_TRUE(lanes.NearestOnLane(1, {0.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, 20.0f) << "a bus centred 30 m ahead starts 20 m ahead";
+    ASSERT_TRUE(lanes.NearestOnLane(0, {-4.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 100.0f, gap, speed));
+    EXPECT_FLOAT_EQ(gap, 0.0f) << "one whose length spans the rider's point is alongside";
+    EXPECT_FALSE(lanes.NearestOnLane(1, {0.0f, 0.0f, 100.0f}, Vector3::forward, 6.0f, 19.0f, gap, speed))
+        << "the near end is out of reach";
+}
+
+// Lane situations the autopilot met on the road, and what it must do about each.
+TEST_F(LanesTest, AdviceKeepsToLanesItCanReachAndBrakesInTime) {
+    struct Other {
+        RailType rail;
+        float ahead; // metres from the rider to the occupant's centre
+        float speed;
+        float size;
+    };
+    struct Case {
+        const char* what;
+        int here;   // the lane the rider is in
+        int wanted; // the lane it would like to ride
+        float speed;
+        std::vector<Other> others;
+        int expectedLane;
+        bool brake;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"a wanted lane beyond a standing obstacle is not crossed to",
+         0,
+         2,
+         30.0f,
+         {{RailType::Center, 20.0f, 0.0f, 1.0f}},
+         0,
+         false,
+         true},
+        {"a wanted lane with someone alongside waits",
+         1,
+         2,
+         30.0f,
+         {{RailType::Right, 2.0f, 30.0f, 4.0f}},
+         1,
+         false,
+         true},
+        {"a wanted lane that is open is taken",
+         1,
+         0,
+         30.0f,
+         {{RailType::Right, 2.0f, 30.0f, 4.0f}},
+         0,
+         false,
+         true},
+        {"creeping up on slower traffic: out, braking until clear of it",
+         1,
+         1,
+         12.0f,
+         {{RailType::Center, 5.0f, 11.0f, 4.0f}},
+         2,
+         true,
+         false},
+        {"crawling behind a standing obstacle steers round without braking",
+         1,
+         1,
+         1.0f,
+         {{RailType::Center, 8.0f, 0.0f, 1.0f}},
+         2,
+         false,
+         false},
+        {"closing fast on a boxed-in road brakes from far off",
+         1,
+         1,
+         60.0f,
+         {{RailType::Left, 150.0f, 10.0f, 4.0f},
+          {RailType::Center, 150.0f, 10.0f, 4.0f},
+          {RailType::Right, 150.0f, 10.0f, 4.0f}},
+         1,
+         true,
+         false},
+        {"still in a lane with slower traffic close ahead brakes while it moves out",
+         0,
+         1,
+         30.0f,
+         {{RailType::Left, 15.0f, 10.0f, 4.0f}},
+         1,
+         true,
+         false},
+        {"faster traffic alongside the wanted lane still rules it out",
+         1,
+         0,
+         20.0f,
+         {{RailType::Left, -3.0f, 35.0f, 4.0f}},
+         1,
+         false,
+         true},
+    };
+    const Vector3 rider(0.0f, 0.0f, 100.0f);
+    for (const Case& c : cases) {
+        GameObstacle::onStage.clear();
+        occupants.clear();
+        for (const Other& o : c.others)
+            Occupant(o.rail,
+                     (*road->rails)[static_cast<int>(o.rail)].points[0] +
+                         Vector3(0.0f, 0.0f, 100.0f + o.ahead),
+                     o.speed)
+                .size = o.size;
+        List();
+        const Vector3 position = rider + Vector3(4.0f * static_cast<float>(c.here - 1), 0.0f, 0.0f);
+        const RaceBotTraffic::Advice advice =
+            RaceBotTraffic::Advise(lanes, position, 12, c.wanted, c.speed, 200.0f, 20);
+        EXPECT_EQ(advice.lane, c.expectedLane) << c.what;
+        EXPECT_EQ(advice.brake, c.brake) << c.what;
+        EXPECT_EQ(advice.clear, c.clear) << c.what;
     }
 }
 
