@@ -101,7 +101,8 @@ protected:
     /// The recorded events that end in ".<hook>", without clearing.
     Events Only(std::string_view hook) const {
         Events out;
-        std::string suffix = "." + std::string(hook);
+        std::string suffix(1, '.');
+        suffix += hook;
         for (const auto& e : m_events)
             if (e.size() >= suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0)
                 out.push_back(e);

@@ -23,10 +23,13 @@ TEST(Screenshot, WritesAPngWithTheTopRowFirst) {
     const int w = 3, h = 2;
     // Rows as GL reads them: bottom first. Bottom row red, top row blue.
     std::vector<std::uint8_t> rgba;
+    rgba.reserve(w * h * 4);
     for (int x = 0; x < w; ++x)
-        rgba.insert(rgba.end(), {255, 0, 0, 255});
+        for (std::uint8_t c : {255, 0, 0, 255})
+            rgba.push_back(c);
     for (int x = 0; x < w; ++x)
-        rgba.insert(rgba.end(), {0, 0, 255, 255});
+        for (std::uint8_t c : {0, 0, 255, 255})
+            rgba.push_back(c);
     const auto path = TempPng("rows");
     ASSERT_TRUE(Screenshot::SavePng(path.string(), w, h, rgba));
 

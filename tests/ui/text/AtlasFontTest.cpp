@@ -14,7 +14,9 @@ protected:
         texture = std::make_shared<Texture>("Glyphs", 256, 256);
         int i = 0;
         for (const AtlasFont::Field& field : AtlasFont::Fields()) {
-            font.*field.sprite = Sprite::Create("g" + std::to_string(i), texture, Rect(0, 0, 10.0f + i, 30));
+            std::string name(1, 'g');
+            name += std::to_string(i);
+            font.*field.sprite = Sprite::Create(name, texture, Rect(0, 0, 10.0f + i, 30));
             ++i;
         }
         font.CharacterAtSign = Sprite::Create("at", texture, Rect(0, 0, 99, 31));
