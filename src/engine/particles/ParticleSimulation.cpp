@@ -40,7 +40,8 @@ void ParticleSimulation::UpdateIfNeeded() {
     // Indexes, not iterators: nothing is called back during the steps, but stay safe if that changes.
     for (std::size_t i = 0; i < m_systems.size(); ++i) {
         ParticleSystem* system = m_systems[i];
-        if (!system->isActiveAndEnabled() || system->IsDestroying()) continue;
+        // Most systems of a race sit stopped (a vehicle's brake lights, sparks, explosions): nothing to step.
+        if (!system->isPlaying() || !system->isActiveAndEnabled() || system->IsDestroying()) continue;
         system->Step(system->FrameDelta());
     }
     for (ParticleSystemRenderer* renderer : m_renderers)

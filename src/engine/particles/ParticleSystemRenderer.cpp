@@ -33,6 +33,13 @@ ParticleSystem* ParticleSystemRenderer::particleSystem() const {
 void ParticleSystemRenderer::RefreshBounds() {
     const ParticleSystem* system = particleSystem();
     if (!system) return;
+    // A stopped system with no particles left keeps its empty box until it plays again.
+    if (system->isStopped() && system->particleCount() == 0) {
+        if (m_settled) return;
+        m_settled = true;
+    } else {
+        m_settled = false;
+    }
     const Bounds box = system->LocalBounds();
     const Vector3 lo = box.min();
     const Vector3 hi = box.max();

@@ -30,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_boundsMesh;
+    bool m_settled = false; // the box was fitted once the system stopped empty
     mutable Ref<ParticleSystem> m_system;
 };
 

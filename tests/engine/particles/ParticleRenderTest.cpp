@@ -115,6 +115,26 @@ TEST_F(ParticleRenderTest, UnseenParticlesAreCulledAndSeenOnesReportVisible) {
     EXPECT_TRUE(m_capture->views[0].particles.empty());
 }
 
+TEST_F(ParticleRenderTest, AStoppedEmptySystemThatPlaysAgainFitsItsBoxToTheNewParticles) {
+    // Stopped and empty, a system stops refitting its box; playing again must start it afresh.
+    MakeCamera();
+    ParticleSystem* system = Puff("Again", {0, 0, 20}, std::make_shared<Material>("Smoke", "ParticleAlpha"), 0);
+    system->main().simulationSpace = ParticleSystemSimulationSpace::World;
+    system->main().startSpeed = 10.0f;
+    system->emission().rateOverTime = 0.0f;
+    Frames(3);
+    system->Play();
+    system->Emit(5);
+    Frames(30);
+    std::vector<ParticleSystem::Particle> particles;
+    ASSERT_EQ(system->GetParticles(particles), 5);
+    const Bounds box = system->GetComponent<ParticleSystemRenderer>()->bounds();
+    for (const ParticleSystem::Particle& p : particles) {
+        EXPECT_TRUE(box.Contains(p.position)) << p.position.z;
+        EXPECT_GT(Vector3::Distance(p.position, {0, 0, 20}), 3.0f) << "they flew";
+    }
+}
+
 TEST_F(ParticleRenderTest, ParticlesDriftingIntoViewBecomeVisible) {
     MakeCamera();
     ParticleSystem* system =
