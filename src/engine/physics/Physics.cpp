@@ -1,6 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,6 +14,9 @@
 namespace zorbel {
 
 namespace {
+// How far a long closest-hit ray looks first (metres).
+constexpr float NEAR_RAY_STRETCH = 8.0f;
+
 PhysicsWorld* World() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) {
@@ -110,6 +116,118 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     std::vector<Collider*> found;
 };
 
+// Rays through the broadphase as Bullet casts them, except that boxes and spheres (alone or as every part of
+// a body) are hit exactly: Bullet's iterative convex cast strays by up to a few parts in a thousand of the
+// shape's size, which on a long box is a good metre. A ray that starts inside a shape does not hit it.
+class RayRunner final : public btBroadphaseRayCallback {
+public:
+    RayRunner(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& callback)
+        : m_from(from), m_to(to), m_callback(callback) {
+        m_fromPose.setIdentity();
+        m_fromPose.setOrigin(from);
+        m_toPose.setIdentity();
+        m_toPose.setOrigin(to);
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    void Run(btCollisionWorld& world) { world.getBroadphase()->rayTest(m_from, m_to, *this); }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_callback.m_closestHitFraction == 0.0f) return false; // nothing can come nearer
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!m_callback.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (IsExact(shape)) {
+            Test(object, shape, pose, -1);
+        } else if (shape->isCompound() && AllExact(*static_cast<const btCompoundShape*>(shape))) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                Test(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+        } else {
+            btCollisionWorld::rayTestSingle(m_fromPose, m_toPose, object, shape, pose, m_callback);
+        }
+        return true;
+    }
+
+private:
+    static bool IsExact(const btCollisionShape* shape) {
+        const int type = shape->getShapeType();
+        return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
+    }
+    static bool AllExact(const btCompoundShape& compound) {
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (!IsExact(compound.getChildShape(i))) return false;
+        return compound.getNumChildShapes() > 0;
+    }
+
+    // The entry fraction along the ray and the outward normal there (in the shape's frame for boxes).
+    bool Enter(const btCollisionShape* shape, const btVector3& from, const btVector3& along, float& fraction,
+               btVector3& normal) const {
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            float enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                if (along[i] == 0.0f) {
+                    if (from[i] < -half[i] || from[i] > half[i]) return false;
+                    continue;
+                }
+                float a = (-half[i] - from[i]) / along[i];
+                float b = (half[i] - from[i]) / along[i];
+                if (a > b) std::swap(a, b);
+                if (a > enter) {
+                    enter = a;
+                    axis = i;
+                }
+                leave = std::min(leave, b);
+            }
+            if (axis < 0 || enter > leave || enter < 0.0f || enter > 1.0f) return false;
+            normal.setZero();
+            normal[axis] = along[axis] > 0.0f ? -1.0f : 1.0f;
+            fraction = enter;
+            return true;
+        }
+        // A sphere about the origin: |from + t along| = r.
+        const float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        const float a = along.length2();
+        const float b = from.dot(along);
+        const float c = from.length2() - r * r;
+        if (c < 0.0f || a == 0.0f) return false; // starts inside
+        const float discriminant = b * b - a * c;
+        if (discriminant < 0.0f) return false;
+        const float t = (-b - std::sqrt(discriminant)) / a;
+        if (t < 0.0f || t > 1.0f) return false;
+        normal = (from + along * t).normalized();
+        fraction = t;
+        return true;
+    }
+
+    void Test(btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, int child) {
+        const btTransform inverse = pose.inverse();
+        const btVector3 from = inverse * m_from;
+        const btVector3 along = inverse.getBasis() * (m_to - m_from);
+        float fraction = 0.0f;
+        btVector3 normal;
+        if (!Enter(shape, from, along, fraction, normal) || fraction >= m_callback.m_closestHitFraction) return;
+        btCollisionWorld::LocalShapeInfo part;
+        part.m_shapePart = -1;
+        part.m_triangleIndex = child;
+        btCollisionWorld::LocalRayResult result(object, child >= 0 ? &part : nullptr, pose.getBasis() * normal,
+                                                fraction);
+        m_callback.addSingleResult(result, true);
+    }
+
+    btVector3 m_from, m_to;
+    btTransform m_fromPose, m_toPose;
+    btCollisionWorld::RayResultCallback& m_callback;
+};
+
 std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
                                int maxResults, QueryTriggerInteraction triggers) {
     BulletWorld* world = QueryWorld();
@@ -158,15 +276,24 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     if (!world || !(maxDistance > 0.0f) || ray.direction() == Vector3::zero) return false;
     const float length = std::min(maxDistance, MAX_RAY_DISTANCE);
     const btVector3 from = ToBt(ray.origin());
-    const btVector3 to = ToBt(ray.GetPoint(length));
-    ClosestHit callback(*world, from, to, layerMask, triggers);
-    world->world().rayTest(from, to, callback);
-    if (!callback.hasHit() || !callback.collider) return false;
-    hit.point = FromBt(callback.m_hitPointWorld);
-    hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.collider = callback.collider;
-    return true;
+    // Long rays look near first: the nearest hit within the first stretch is the nearest of all, and a short
+    // ray visits a small part of the broadphase. Ground probes, which start a few metres up and reach far
+    // down for the odd gap, nearly always end there.
+    const float stretches[] = {std::min(length, NEAR_RAY_STRETCH), length};
+    for (float stretch : stretches) {
+        const btVector3 to = ToBt(ray.GetPoint(stretch));
+        ClosestHit callback(*world, from, to, layerMask, triggers);
+        RayRunner(from, to, callback).Run(world->world());
+        if (callback.hasHit() && callback.collider) {
+            hit.point = FromBt(callback.m_hitPointWorld);
+            hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
+            hit.distance = callback.m_closestHitFraction * stretch;
+            hit.collider = callback.collider;
+            return true;
+        }
+        if (stretch >= length) break;
+    }
+    return false;
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
@@ -193,7 +320,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     const btVector3 from = ToBt(ray.origin());
     const btVector3 to = ToBt(ray.GetPoint(length));
     AllHits callback(*world, from, to, layerMask, triggers);
-    world->world().rayTest(from, to, callback);
+    RayRunner(from, to, callback).Run(world->world());
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const AllHits::Hit& x, const AllHits::Hit& y) { return x.fraction < y.fraction; });
     std::vector<RaycastHit> hits;

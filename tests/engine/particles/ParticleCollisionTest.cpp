@@ -97,15 +97,25 @@ TEST_F(ParticleCollisionTest, LayersOutsideTheMaskAreIgnored) {
     EXPECT_TRUE(m_events.empty());
 }
 
-TEST_F(ParticleCollisionTest, MessagesCanBeSwitchedOffAndLifetimeLossIsPartial) {
+TEST_F(ParticleCollisionTest, MessagesCanBeSwitchedOffAndLifetimeLossIsPartialPerHit) {
     ParticleSystem* system = Dropper(1 << ROAD, 0.0f, 0.5f);
     system->collision().sendCollisionMessages = false;
     system->Emit(1);
-    Frames(14);
+    // The fall takes about 12 frames; the first hit takes half the 5 s life, not all of it.
+    int frames = 0;
+    while (frames < 20 && Particles(*system).size() == 1 && Particles(*system)[0].remainingLifetime > 4.0f) {
+        Frame();
+        ++frames;
+    }
     auto p = Particles(*system);
-    ASSERT_EQ(p.size(), 1u); // half its life gone, not all
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_GE(frames, 11);
     EXPECT_LT(p[0].remainingLifetime, 2.5f);
     EXPECT_GT(p[0].remainingLifetime, 2.0f);
+    EXPECT_GE(p[0].position.y, 0.0f) << "put back on the surface, not through it";
+    // Still pushed down, it hits again on the next frame and loses the other half.
+    Frame();
+    EXPECT_EQ(system->particleCount(), 0);
     EXPECT_TRUE(m_events.empty());
 }
 

@@ -107,6 +107,38 @@ TEST_F(RaycastTest, DisabledCollidersAreNotHit) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0.0f, 0.25f, 0.0f), Vector3::forward, hit));
 }
 
+TEST_F(RaycastTest, BoxesAndSpheresAreHitExactlyWhateverTheirSizeButNotFromInside) {
+    // Off to the side of the road: a 700 m ramp climbing 1 in 10, its top face through x = -100 at the
+    // road's start, and a ball.
+    GameObject* ramp = Object("Ramp", {});
+    ramp->SetLayer(ITEM);
+    const Quaternion tilt = Quaternion::Euler(-Mathf::Atan(0.1f) * Mathf::Rad2Deg, 0.0f, 0.0f);
+    ramp->transform()->SetPositionAndRotation(Vector3(-100.0f, 30.0f, 300.0f) - tilt * Vector3::up * 0.5f, tilt);
+    ramp->AddComponent<BoxCollider>()->SetSize({40.0f, 1.0f, 700.0f});
+    GameObject* ball = Object("Ball", {30.0f, 1.0f, 0.0f});
+    ball->SetLayer(ITEM);
+    ball->AddComponent<SphereCollider>()->SetRadius(1.0f);
+
+    for (float z : {20.0f, 40.0f, 100.0f, 370.0f, 590.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(-100.0f, z * 0.1f + 5.0f, z), Vector3::down, hit, 100.0f, 1 << ITEM));
+        EXPECT_NEAR(hit.point.y, z * 0.1f, 1e-3f) << "at z " << z;
+        EXPECT_NEAR(hit.distance, 5.0f, 1e-3f) << "at z " << z;
+        EXPECT_NEAR(Vector3::Dot(hit.normal, tilt * Vector3::up), 1.0f, 1e-5f) << "at z " << z;
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(30.0f, 1.0f, -5.0f), Vector3::forward, hit, 10.0f, 1 << ITEM));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Dot(hit.normal, Vector3::back), 1.0f, 1e-5f);
+    ASSERT_TRUE(Physics::Raycast(Vector3(30.6f, 5.0f, 0.0f), Vector3::down, hit, 10.0f, 1 << ITEM));
+    EXPECT_NEAR(hit.point.y, 1.8f, 1e-4f);
+
+    // From inside, the shape itself is not hit: the ray only finds what lies beyond.
+    EXPECT_FALSE(Physics::Raycast(Vector3(30.0f, 1.2f, 0.0f), Vector3::forward, hit, 10.0f, 1 << ITEM));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f, 1.0f, 5.0f), Vector3::forward, hit, 10.0f, 1 << ITEM));
+    EXPECT_EQ(Physics::RaycastAll(Ray(Vector3(0.0f, 1.0f, 5.0f), Vector3::up), 10.0f, 1 << ITEM).size(), 0u);
+}
+
 TEST_F(RaycastTest, ARayNamesTheColliderOfABodyItHitsAndSeesTheMoveAfterSyncTransforms) {
     // A car body with a cabin collider above its chassis collider, on different layers.
     GameObject* car = Object("Car", {0.0f, 0.5f, -20.0f});
