@@ -44,6 +44,7 @@ Engine::~Engine() {
     m_objects.clear();
     for (auto it = m_ownedSystems.rbegin(); it != m_ownedSystems.rend(); ++it)
         RemoveSystem(it->get());
+    m_systemBySlot.clear();
     m_ownedSystems.clear();
     s_current = previous == this ? nullptr : previous;
 }

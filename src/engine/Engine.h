@@ -62,8 +62,7 @@ public:
     /// every object is gone.
     template <typename T>
     T& GetSystem() {
-        for (auto& owned : m_ownedSystems)
-            if (auto* found = dynamic_cast<T*>(owned.get())) return *found;
+        if (T* found = FindSystem<T>()) return *found;
         auto made = std::make_unique<T>();
         T& ref = *made;
         AddSystem(made.get());
@@ -73,8 +72,16 @@ public:
     /// The system if it has been made, else null.
     template <typename T>
     T* FindSystem() const {
+        // Systems are looked up many times a frame: each type's answer is kept once found. They are only
+        // ever added until the engine goes, so a kept answer stays the first match in the list.
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < m_systemBySlot.size() && m_systemBySlot[slot]) return static_cast<T*>(m_systemBySlot[slot]);
         for (auto& owned : m_ownedSystems)
-            if (auto* found = dynamic_cast<T*>(owned.get())) return found;
+            if (auto* found = dynamic_cast<T*>(owned.get())) {
+                if (slot >= m_systemBySlot.size()) m_systemBySlot.resize(slot + 1, nullptr);
+                m_systemBySlot[slot] = found;
+                return found;
+            }
         return nullptr;
     }
 
@@ -176,6 +183,18 @@ private:
     Phase m_phase = Phase::Idle;
     std::vector<EngineSystem*> m_systems;
     std::vector<std::unique_ptr<EngineSystem>> m_ownedSystems;
+    // FindSystem's answers, by the looked-up type's slot; the stored pointer is already of that type.
+    mutable std::vector<void*> m_systemBySlot;
+
+    static std::size_t NextSystemSlot() {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <typename T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     std::vector<std::unique_ptr<GameObject>> m_objects; // every live game object; GameObject::m_slot indexes it
     std::vector<Component*> m_updateList;
