@@ -111,26 +111,41 @@ bool ValidatePolygon(const std::vector<Vector3>& vertices, const NavMeshPolygon&
     return true;
 }
 
-/// Collects, over the polygons a box query visits, the one with the nearest point to a position.
+/// Collects, over the polygons a box query visits, the one with the nearest point to a position. The nearest
+/// point of a polygon lies within its corners' box, so the polygons of a batch are measured nearest box first
+/// and the rest skipped once no box can beat the best point. Of equally near polygons the first visited wins.
 class NearestPolygon final : public dtPolyQuery {
 public:
     NearestPolygon(const dtNavMeshQuery& query, const float* position)
         : m_query(query), m_position(position) {}
 
-    void process(const dtMeshTile* /*tile*/, dtPoly** polys, dtPolyRef* refs, int count) override {
+    void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+        constexpr int BATCH = 64; // Detour hands over up to 32 at a time
+        float floors[BATCH];
+        int order[BATCH];
+        int n = 0;
         for (int i = 0; i < count; ++i) {
-            float point[3];
-            if (dtStatusFailed(m_query.closestPointOnPoly(refs[i], m_position, point, nullptr))) continue;
-            const float dx = point[0] - m_position[0];
-            const float dy = point[1] - m_position[1];
-            const float dz = point[2] - m_position[2];
-            const float d2 = dx * dx + dy * dy + dz * dz;
-            if (d2 < bestSqrDistance) {
-                bestSqrDistance = d2;
-                best = Vector3(point[0], point[1], point[2]);
-                bestArea = polys[i]->getArea();
+            const float floor = BoxSqrDistance(*tile, *polys[i]);
+            const std::uint64_t seen = m_seen + static_cast<std::uint64_t>(i);
+            if (floor > bestSqrDistance || n == BATCH) {
+                if (n == BATCH) Measure(refs[i], polys[i]->getArea(), seen); // not expected: measure in place
+                continue;
             }
+            // Insertion by box distance, keeping the visiting order among equals.
+            int at = n++;
+            while (at > 0 && floors[at - 1] > floor) {
+                floors[at] = floors[at - 1];
+                order[at] = order[at - 1];
+                --at;
+            }
+            floors[at] = floor;
+            order[at] = i;
         }
+        for (int k = 0; k < n && floors[k] <= bestSqrDistance; ++k) {
+            const int i = order[k];
+            Measure(refs[i], polys[i]->getArea(), m_seen + static_cast<std::uint64_t>(i));
+        }
+        m_seen += static_cast<std::uint64_t>(count);
     }
 
     float bestSqrDistance = std::numeric_limits<float>::infinity();
@@ -138,8 +153,44 @@ public:
     int bestArea = -1;
 
 private:
+    float BoxSqrDistance(const dtMeshTile& tile, const dtPoly& poly) const {
+        float lo[3], hi[3];
+        for (int axis = 0; axis < 3; ++axis)
+            lo[axis] = hi[axis] = tile.verts[poly.verts[0] * 3 + axis];
+        for (int v = 1; v < poly.vertCount; ++v)
+            for (int axis = 0; axis < 3; ++axis) {
+                const float x = tile.verts[poly.verts[v] * 3 + axis];
+                lo[axis] = std::min(lo[axis], x);
+                hi[axis] = std::max(hi[axis], x);
+            }
+        float d2 = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float p = m_position[axis];
+            const float gap = p < lo[axis] ? lo[axis] - p : (p > hi[axis] ? p - hi[axis] : 0.0f);
+            d2 += gap * gap;
+        }
+        return d2;
+    }
+
+    void Measure(dtPolyRef ref, int area, std::uint64_t seen) {
+        float point[3];
+        if (dtStatusFailed(m_query.closestPointOnPoly(ref, m_position, point, nullptr))) return;
+        const float dx = point[0] - m_position[0];
+        const float dy = point[1] - m_position[1];
+        const float dz = point[2] - m_position[2];
+        const float d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 < bestSqrDistance || (d2 == bestSqrDistance && seen < m_bestSeen)) {
+            bestSqrDistance = d2;
+            best = Vector3(point[0], point[1], point[2]);
+            bestArea = area;
+            m_bestSeen = seen;
+        }
+    }
+
     const dtNavMeshQuery& m_query;
     const float* m_position;
+    std::uint64_t m_seen = 0;     // polygons handed over so far: the visiting order
+    std::uint64_t m_bestSeen = 0; // where in that order the best one came
 };
 
 } // namespace
@@ -379,7 +430,8 @@ bool NavMeshData::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit,
     box.SetMinMax(impl.min, impl.max);
     if (box.SqrDistance(sourcePosition) > maxDistance * maxDistance) return false;
 
-    dtQueryFilter filter;
+    // One filter for every query: building one sets all of its area costs, which cost more than the query.
+    static dtQueryFilter filter;
     filter.setIncludeFlags(includeFlags);
     filter.setExcludeFlags(0);
     const float position[3] = {sourcePosition.x, sourcePosition.y, sourcePosition.z};
