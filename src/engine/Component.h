@@ -93,8 +93,15 @@ private:
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-    // Which per-frame hooks a component's type overrides; the frame skips the rest.
-    enum Hook : std::uint8_t { HOOK_UPDATE = 1, HOOK_LATE_UPDATE = 2, HOOK_FIXED_UPDATE = 4 };
+    // Which hooks a component's type overrides: the frame skips the per-frame ones nobody has, and culling
+    // may set aside a renderer with nothing to draw when nothing on its object watches its visibility.
+    enum Hook : std::uint8_t {
+        HOOK_UPDATE = 1,
+        HOOK_LATE_UPDATE = 2,
+        HOOK_FIXED_UPDATE = 4,
+        HOOK_FRAME = HOOK_UPDATE | HOOK_LATE_UPDATE | HOOK_FIXED_UPDATE,
+        HOOK_VISIBILITY = 8,
+    };
 
     GameObject* m_gameObject = nullptr;
     Cloner m_cloner = nullptr;

@@ -227,7 +227,7 @@ void Engine::MarkHierarchyDirtyFor(const GameObject* root) {
         const Transform* t = stack.back();
         stack.pop_back();
         for (const auto& c : t->gameObject()->m_components)
-            if (c->m_hooks != 0) {
+            if (c->m_hooks & Component::HOOK_FRAME) {
                 m_runListsDirty = true;
                 return;
             }
@@ -430,7 +430,7 @@ void Engine::DestroyObjectTree(GameObject* root) {
         g->m_destroying = true;
         for (auto& c : g->m_components) {
             c->m_destroying = true;
-            hooked = hooked || c->m_hooks != 0;
+            hooked = hooked || (c->m_hooks & Component::HOOK_FRAME) != 0;
         }
         auto& children = g->m_transform->m_children;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -481,10 +481,13 @@ void Engine::DestroyComponent(Component* c) {
     for (EngineSystem* system : m_systems)
         system->ComponentDestroyed(*c);
     GameObject* go = c->m_gameObject;
-    if (c->m_hooks != 0) MarkHierarchyDirty();
+    if (c->m_hooks & Component::HOOK_FRAME) MarkHierarchyDirty();
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    go->m_hooks = 0;
+    for (const auto& other : list)
+        go->m_hooks |= other->m_hooks;
 }
 
 void Engine::MoveToScene(GameObject* root, Scene* scene) {

@@ -45,7 +45,8 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     raw->m_hooks = hooks;
     m_components.push_back(std::move(component));
     Engine& engine = Engine::Current();
-    if (hooks != 0) engine.MarkHierarchyDirty();
+    if (hooks & Component::HOOK_FRAME) engine.MarkHierarchyDirty();
+    m_hooks |= hooks;
     if (isTemplate() || IsDestroying()) return raw;
     if (engine.m_buildDepth > 0)
         engine.QueueWake(raw);

@@ -52,6 +52,8 @@ public:
     bool activeSelf() const { return m_activeSelf; }
     /// Own flag and every parent's.
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    /// Some component on it reacts to its renderer becoming visible or invisible.
+    bool watchesVisibility() const { return (m_hooks & Component::HOOK_VISIBILITY) != 0; }
     void SetActive(bool active);
 
     Transform* transform() const { return m_transform; }
@@ -105,6 +107,7 @@ private:
     Transform* m_transform = nullptr; // also m_components[0]
     std::vector<std::unique_ptr<Component>> m_components;
     std::size_t m_slot = 0; // index in the engine's object table
+    std::uint8_t m_hooks = 0; // every hook its components override (Component::Hook bits)
 };
 
 // ---- templates ----
@@ -116,6 +119,9 @@ constexpr std::uint8_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) hooks |= 1;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) hooks |= 2;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) hooks |= 4;
+    if constexpr (!std::is_same_v<decltype(&T::OnBecameVisible), decltype(&Component::OnBecameVisible)> ||
+                  !std::is_same_v<decltype(&T::OnBecameInvisible), decltype(&Component::OnBecameInvisible)>)
+        hooks |= 8;
     return hooks;
 }
 

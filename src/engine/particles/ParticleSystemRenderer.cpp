@@ -33,8 +33,11 @@ ParticleSystem* ParticleSystemRenderer::particleSystem() const {
 void ParticleSystemRenderer::RefreshBounds() {
     const ParticleSystem* system = particleSystem();
     if (!system) return;
-    // A stopped system with no particles left keeps its empty box until it plays again.
-    if (system->isStopped() && system->particleCount() == 0) {
+    // A stopped system with no particles left keeps its empty box until it plays again, and has nothing to
+    // draw till then: culling may set it aside.
+    const bool settled = system->isStopped() && system->particleCount() == 0;
+    SetIdle(settled);
+    if (settled) {
         if (m_settled) return;
         m_settled = true;
     } else {

@@ -36,7 +36,7 @@ void RenderSystem::Register(Renderer* renderer) {
 }
 
 void RenderSystem::Activated(Renderer* renderer) {
-    if (renderer->m_cullOrder == 0 || renderer->m_cullListed) return;
+    if (renderer->m_cullOrder == 0 || renderer->m_cullListed || renderer->m_idle) return;
     renderer->m_cullListed = true;
     m_woken.push_back(renderer);
 }
@@ -48,6 +48,17 @@ void RenderSystem::Deactivated(Renderer* renderer) {
     std::erase(m_renderers, renderer);
     std::erase(m_woken, renderer);
     if (renderer->m_isVisible) m_switchedOff.emplace_back(renderer);
+}
+
+void RenderSystem::SetIdle(Renderer* renderer, bool idle) {
+    if (renderer->m_idle == idle) return;
+    if (idle) {
+        Deactivated(renderer);
+        renderer->m_idle = true;
+    } else {
+        renderer->m_idle = false;
+        if (renderer->isActiveAndEnabled()) Activated(renderer);
+    }
 }
 
 void RenderSystem::Register(Camera* camera) {

@@ -53,6 +53,8 @@ public:
     /// A registered renderer was switched on or off (itself or its object): only those on are culled.
     void Activated(Renderer* renderer);
     void Deactivated(Renderer* renderer);
+    /// Sets an idle renderer aside (Renderer::SetIdle), or brings it back.
+    void SetIdle(Renderer* renderer, bool idle);
     void Register(Camera* camera);
     void Register(Light* light);
     /// Cameras and lights in the order they woke, enabled or not.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderSystem.h"
 
@@ -54,6 +55,12 @@ const Bounds& Renderer::BoundsOf(const std::shared_ptr<Mesh>& mesh) const {
         extents[row] = std::abs(m(row, 0)) * e.x + std::abs(m(row, 1)) * e.y + std::abs(m(row, 2)) * e.z;
     m_worldBounds = Bounds(c, extents * 2.0f);
     return m_worldBounds;
+}
+
+void Renderer::SetIdle(bool idle) {
+    if (idle && gameObject()->watchesVisibility()) idle = false; // its watchers must go on hearing
+    if (idle == m_idle) return;
+    Engine::Current().GetSystem<RenderSystem>().SetIdle(this, idle);
 }
 
 void Renderer::Awake() {

@@ -45,6 +45,10 @@ protected:
     Renderer() = default;
     Renderer(const Renderer& other);
 
+    /// Idle: nothing to draw for now. Culling sets an idle renderer aside (it counts as not visible) until
+    /// it has something again, unless something on its object watches its visibility.
+    void SetIdle(bool idle);
+
 private:
     friend class RenderSystem;
     // bounds() for a mesh the caller has already looked up.
@@ -58,7 +62,8 @@ private:
     // around them) have travelled this far: see RenderSystem::Render.
     double m_sleepUntil = 0.0;
     int m_sleepSlot = -1;          // place in the RenderSystem's heap of sleepers, -1 while awake
-    bool m_cullListed = false;     // culled (awake or asleep); off while the renderer is disabled
+    bool m_cullListed = false;     // culled (awake or asleep); off while the renderer is disabled or idle
+    bool m_idle = false;           // SetIdle(true) and set aside
     std::uint64_t m_cullOrder = 0; // registration order: the awake list is kept in it
     bool m_staticBatched = false;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is

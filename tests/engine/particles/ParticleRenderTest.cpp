@@ -115,6 +115,54 @@ TEST_F(ParticleRenderTest, UnseenParticlesAreCulledAndSeenOnesReportVisible) {
     EXPECT_TRUE(m_capture->views[0].particles.empty());
 }
 
+TEST_F(ParticleRenderTest, AStoppedEmptySystemNobodyWatchesIsSetAsideUntilItPlays) {
+    // A vehicle's brake light: nothing on it listens for visibility, so once it is stopped and empty culling
+    // forgets it; the exhaust beside it has a watcher (the recorder) and stays seen.
+    MakeCamera();
+    auto smoke = std::make_shared<Material>("Smoke", "ParticleAlpha");
+    ParticleSystem* exhaust = Puff("Exhaust", {2, 0, 10}, smoke);
+    ParticleSystem* brake = nullptr;
+    {
+        Engine::BuildScope scope;
+        GameObject* go = GameObject::Create("Brake");
+        go->transform()->SetPosition({0, 0, 10});
+        brake = go->AddComponent<ParticleSystem>();
+        brake->main().playOnAwake = false;
+        brake->main().startSpeed = 0.0f;
+        brake->main().startSize = 2.0f;
+        brake->shape().enabled = false;
+        go->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(smoke);
+    }
+    auto* brakeRenderer = brake->GetComponent<ParticleSystemRenderer>();
+    brake->Emit(2);
+    Frames(2);
+    EXPECT_TRUE(brakeRenderer->isVisible());
+    const int culled = render().awakeCount();
+
+    brake->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    exhaust->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Frames(2);
+    EXPECT_FALSE(brakeRenderer->isVisible()) << "nothing to show";
+    EXPECT_EQ(render().awakeCount(), culled - 1);
+    EXPECT_TRUE(exhaust->GetComponent<ParticleSystemRenderer>()->isVisible());
+
+    brake->Play();
+    brake->Emit(1);
+    Frames(2);
+    EXPECT_TRUE(brakeRenderer->isVisible());
+    EXPECT_EQ(render().awakeCount(), culled);
+    EXPECT_EQ(m_capture->views[0].particles.size(), 1u) << "one batch: the brake light's particle";
+
+    // A watcher that arrives while the system is set aside brings it back to culling.
+    brake->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Frames(2);
+    EXPECT_EQ(render().awakeCount(), culled - 1);
+    brake->gameObject()->AddComponent<SeenRecorder>(&m_events);
+    Frames(2);
+    EXPECT_EQ(render().awakeCount(), culled);
+    EXPECT_TRUE(brakeRenderer->isVisible());
+}
+
 TEST_F(ParticleRenderTest, AStoppedEmptySystemThatPlaysAgainFitsItsBoxToTheNewParticles) {
     // Stopped and empty, a system stops refitting its box; playing again must start it afresh.
     MakeCamera();
