@@ -42,12 +42,32 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(m_parent->lossyScale(), m_localScale);
 }
 
+namespace {
+// The product of two affine matrices (bottom rows 0 0 0 1), which every placement is.
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = &b.m[col * 4];
+        for (int row = 0; row < 3; ++row)
+            r.m[col * 4 + row] = a.m[row] * bc[0] + a.m[4 + row] * bc[1] + a.m[8 + row] * bc[2];
+    }
+    r.m[12] += a.m[12];
+    r.m[13] += a.m[13];
+    r.m[14] += a.m[14];
+    r.m[15] = 1.0f;
+    return r;
+}
+} // namespace
+
 const Matrix4x4& Transform::localToWorldMatrix() const {
     // Kept until this transform or a parent changes: culling and drawing ask for it many times a frame.
     const std::uint64_t stamp = changeStamp();
     if (stamp != m_worldMatrixStamp) {
-        const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-        m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * local : local;
+        if (m_localMatrixStamp != m_stamp) {
+            m_localMatrix = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+            m_localMatrixStamp = m_stamp;
+        }
+        m_worldMatrix = m_parent ? AffineProduct(m_parent->localToWorldMatrix(), m_localMatrix) : m_localMatrix;
         m_worldMatrixStamp = stamp;
     }
     return m_worldMatrix;

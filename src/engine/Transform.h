@@ -131,6 +131,9 @@ private:
     std::uint64_t m_stamp = ++s_stampCounter;
     mutable Matrix4x4 m_worldMatrix;
     mutable std::uint64_t m_worldMatrixStamp = 0;
+    // The local placement as a matrix, kept while m_stamp stands: a moving parent's children reuse theirs.
+    mutable Matrix4x4 m_localMatrix;
+    mutable std::uint64_t m_localMatrixStamp = 0;
     // Renderers on this object that culling has put to sleep.
     std::uint32_t m_cullSleepers = 0;
 
