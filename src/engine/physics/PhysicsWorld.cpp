@@ -566,13 +566,15 @@ void BulletWorld::CollectContacts(std::map<PairKey, PairState>& pairs) {
 }
 
 namespace {
-// The objects that hear about a collider's contacts: its own, and its body's when it sits on a child.
-void Listeners(const Collider& collider, std::vector<Ref<Component>>& out) {
+// The objects that hear about a collider's contacts: its own, and its body's when it sits on a child. The
+// step has just resolved which body each collider belongs to.
+void Listeners(const Collider& collider, const ColliderProxy* proxy, std::vector<Ref<Component>>& out) {
     out.clear();
     const GameObject* own = collider.gameObject();
     for (const auto& c : own->components())
         out.emplace_back(c.get());
-    const Rigidbody* body = collider.attachedRigidbody();
+    const Rigidbody* body =
+        proxy ? (proxy->attached ? proxy->attached->rigidbody : nullptr) : collider.attachedRigidbody();
     if (body && body->gameObject() != own)
         for (const auto& c : body->gameObject()->components())
             out.emplace_back(c.get());
@@ -585,7 +587,7 @@ void BulletWorld::Dispatch(const PairState& pair, Phase phase) {
         Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
         Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
         if (!self || !other) return;
-        Listeners(*self, listeners);
+        Listeners(*self, self->m_proxy, listeners);
         Collision collision;
         if (!pair.trigger) {
             collision.collider = other;
