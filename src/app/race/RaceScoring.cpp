@@ -76,13 +76,16 @@ void RaceScoring::OnCoin(int value) {
 }
 
 void RaceScoring::Update() {
-    if (Player::instance)
-        if (const Stats* stats = Player::instance->GetComponent<Stats>()) m_combos = stats->Combos();
+    // Looked up again only when the rider (or its statistics) change.
+    if (Player::instance && (!m_stats || m_stats->gameObject() != Player::instance->gameObject()))
+        m_stats = Player::instance->GetComponent<Stats>();
+    if (Player::instance && m_stats) m_combos = m_stats->Combos();
     Report();
 }
 
 void RaceScoring::Report() {
-    if (RaceResult* result = GetComponent<RaceResult>())
+    if (!m_result) m_result = GetComponent<RaceResult>();
+    if (RaceResult* result = m_result.Get())
         result->SetScoringCounts({m_coins, m_combos, m_overtakes, m_closeOvertakes, m_pickups});
 }
 

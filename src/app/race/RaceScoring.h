@@ -10,6 +10,7 @@ namespace zorbel {
 
 class GameObject;
 class RaceResult;
+class Stats;
 
 /// Brings the run statistics into a race until the level flow does: the overtake bonus, the statistics, the
 /// coin counter and the floating texts on every rider template, and the race's scoring figures (coins,
@@ -45,6 +46,8 @@ private:
     int m_pickups = 0;
     int m_combos = 0;
     bool m_listening = false;
+    Ref<Stats> m_stats;       // the current rider's
+    Ref<RaceResult> m_result; // beside this component
 };
 
 } // namespace zorbel
