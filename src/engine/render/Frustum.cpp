@@ -1,5 +1,6 @@
 #include "engine/render/Frustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorbel {
@@ -29,6 +30,21 @@ bool Frustum::Intersects(const Bounds& box, float farDistance) const {
         Vector3::Dot(m_forward, c - m_position) -
         (std::abs(m_forward.x) * e.x + std::abs(m_forward.y) * e.y + std::abs(m_forward.z) * e.z);
     return nearestDepth <= farDistance;
+}
+
+float Frustum::OutsideBy(const Bounds& box, float farDistance) const {
+    const Vector3& c = box.center();
+    const Vector3& e = box.extents();
+    float outside = 0.0f;
+    for (const Side& side : m_sides) {
+        const float reach =
+            std::abs(side.normal.x) * e.x + std::abs(side.normal.y) * e.y + std::abs(side.normal.z) * e.z;
+        outside = std::max(outside, -(Vector3::Dot(side.normal, c) + side.offset + reach));
+    }
+    const float nearestDepth =
+        Vector3::Dot(m_forward, c - m_position) -
+        (std::abs(m_forward.x) * e.x + std::abs(m_forward.y) * e.y + std::abs(m_forward.z) * e.z);
+    return std::max(outside, nearestDepth - farDistance);
 }
 
 } // namespace zorbel

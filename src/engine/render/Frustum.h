@@ -18,6 +18,9 @@ public:
     /// True when some part of the box may lie inside the planes and no deeper than `farDistance` along the
     /// view direction. Boxes that straddle a plane count as inside (conservative, like every renderer).
     bool Intersects(const Bounds& box, float farDistance) const;
+    /// How far the box lies outside by the same test: the most any plane (or the far depth) is passed by,
+    /// 0 when Intersects is true.
+    float OutsideBy(const Bounds& box, float farDistance) const;
 
 private:
     struct Side {

@@ -103,28 +103,59 @@ void RenderSystem::Render() {
     // frustum's widest angle). Whatever lies farther than that from every camera can't be seen, and can only
     // come into view after the cameras or it have moved the difference: MAX_SPEED bounds how fast things
     // close in, and a camera that jumps (a teleport) or sees farther than before moves `m_travel` on by as
-    // much.
+    // much. Whatever lies within reach but outside every view sleeps too, by how far it lies outside: a
+    // view's planes move at a point by at most the camera's move plus the point's distance times the angle
+    // they turn (the camera's turn and any widening of the field of view), so each frame adds that for the
+    // farthest point such a sleeper may have (twice the reach: see the loop below).
     constexpr float MAX_SPEED = 250.0f;
-    std::vector<std::pair<Vector3, float>> cameras;
+    std::vector<CameraState> cameras;
+    float widestReach = 0.0f;
     for (const CameraCull& cull : culls) {
+        CameraState state;
         float far = 0.0f;
-        for (float d : cull.farForLayer)
-            far = std::max(far, d);
+        for (std::size_t layer = 0; layer < state.far.size(); ++layer) {
+            state.far[layer] = cull.farForLayer[layer];
+            far = std::max(far, state.far[layer]);
+        }
         const float tanV = std::tan(cull.camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
         const float tanH = tanV * cull.camera->aspect();
-        const float reach = far * std::sqrt(1.0f + tanV * tanV + tanH * tanH);
-        cameras.emplace_back(cull.camera->transform()->position(), reach);
+        state.position = cull.camera->transform()->position();
+        state.rotation = cull.camera->transform()->rotation();
+        state.reach = far * std::sqrt(1.0f + tanV * tanV + tanH * tanH);
+        state.halfVertical = std::atan(tanV);
+        state.halfHorizontal = std::atan(tanH);
+        state.nearClip = cull.camera->nearClipPlane();
+        state.mask = cull.camera->cullingMask();
+        widestReach = std::max(widestReach, state.reach);
+        cameras.push_back(state);
     }
     double closing = MAX_SPEED * static_cast<double>(Time::deltaTime());
     if (cameras.size() != m_lastCameras.size()) {
         closing = 1e9; // a camera came or went: look at everything again (past any gap)
     } else {
-        for (std::size_t i = 0; i < cameras.size(); ++i)
-            closing += Vector3::Distance(cameras[i].first, m_lastCameras[i].first) +
-                       std::max(0.0f, cameras[i].second - m_lastCameras[i].second);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            const CameraState& now = cameras[i];
+            const CameraState& was = m_lastCameras[i];
+            if (now.mask != was.mask) {
+                closing = 1e9; // other layers drawn
+                break;
+            }
+            const Quaternion& a = now.rotation;
+            const Quaternion& b = was.rotation;
+            const float dot = std::min(1.0f, std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w));
+            const float turn = 2.0f * std::acos(dot) + std::abs(now.halfVertical - was.halfVertical) +
+                               std::abs(now.halfHorizontal - was.halfHorizontal);
+            float farther = std::abs(now.nearClip - was.nearClip);
+            for (std::size_t layer = 0; layer < now.far.size(); ++layer)
+                farther = std::max(farther, std::abs(now.far[layer] - was.far[layer]));
+            closing += Vector3::Distance(now.position, was.position) + std::max(0.0f, now.reach - was.reach) +
+                       farther + 2.0f * widestReach * turn;
+        }
     }
     m_travel += closing;
     m_lastCameras = std::move(cameras);
+    // Closer than this outside every view, a sleeper would wake again within a few frames: not worth it.
+    const float shortestViewSleep = 4.0f * static_cast<float>(std::min(closing, 1e6));
     WakeMoved();
     WakeReached();
     if (!m_woken.empty()) {
@@ -165,12 +196,44 @@ void RenderSystem::Render() {
         const std::shared_ptr<Mesh>& mesh = r->drawnMesh();
         // Every listed renderer is on and on an active object (they leave the list when switched off).
         if (mesh) {
+            const std::uint64_t placedAt = r->m_worldStamp;
             const Bounds& box = r->BoundsOf(mesh);
+            const bool moved = r->m_worldStamp != placedAt;
             float gap = std::numeric_limits<float>::infinity();
-            for (const auto& [position, reach] : m_lastCameras)
-                gap = std::min(gap, std::sqrt(box.SqrDistance(position)) - reach);
-            if (gap > 0.0f) {
-                r->m_sleepUntil = m_travel + gap;
+            for (const CameraState& camera : m_lastCameras)
+                gap = std::min(gap, std::sqrt(box.SqrDistance(camera.position)) - camera.reach);
+            float sleep = gap;
+            const int layer = r->gameObject()->layer();
+            if (gap <= 0.0f) {
+                float outside = std::numeric_limits<float>::infinity();
+                for (std::size_t i = 0; i < culls.size(); ++i) {
+                    const CameraCull& cull = culls[i];
+                    if (layer < 0 || layer >= Camera::LAYER_COUNT ||
+                        !(cull.camera->cullingMask() & (1u << layer)))
+                        continue;
+                    const float far = cull.farForLayer[static_cast<std::size_t>(layer)];
+                    if (!cull.frustum.Intersects(box, far)) {
+                        // Something that moves wakes each frame anyway: sleeping it would only cost.
+                        if (!moved && outside > 0.0f) {
+                            const float across = Vector3::Distance(box.center(), m_lastCameras[i].position) +
+                                                 box.extents().magnitude();
+                            outside = across <= m_lastCameras[i].reach ? std::min(outside, cull.frustum.OutsideBy(box, far))
+                                                                       : 0.0f;
+                        }
+                        continue;
+                    }
+                    seen = true;
+                    outside = 0.0f;
+                    ++m_visibleCount;
+                    if (drawing && !r->isStaticBatched())
+                        m_frame.views[i].items.push_back(
+                            {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
+                }
+                // Seen by no camera at all (its layer drawn by none): it sleeps till the cameras change.
+                sleep = moved || outside < shortestViewSleep ? 0.0f : std::min(outside, 1e6f);
+            }
+            if (sleep > 0.0f) {
+                r->m_sleepUntil = m_travel + sleep;
                 Sleep(r);
                 slept = true;
                 if (r->m_isVisible) {
@@ -178,20 +241,6 @@ void RenderSystem::Render() {
                     changes.push_back({r, false});
                 }
                 continue;
-            }
-            const int layer = r->gameObject()->layer();
-            for (std::size_t i = 0; i < culls.size(); ++i) {
-                const CameraCull& cull = culls[i];
-                if (layer < 0 || layer >= Camera::LAYER_COUNT ||
-                    !(cull.camera->cullingMask() & (1u << layer)))
-                    continue;
-                if (!cull.frustum.Intersects(box, cull.farForLayer[static_cast<std::size_t>(layer)]))
-                    continue;
-                seen = true;
-                ++m_visibleCount;
-                if (drawing && !r->isStaticBatched())
-                    m_frame.views[i].items.push_back(
-                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
             }
         }
         if (seen != r->m_isVisible) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -92,7 +95,16 @@ private:
     // How far, at most, cameras and moving things may have come closer to anything since the start: sleeping
     // renderers wake once it passes the gap they had. Camera changes that widen the view jump it.
     double m_travel = 0.0;
-    std::vector<std::pair<Vector3, float>> m_lastCameras; // position and reach of each camera last frame
+    struct CameraState {
+        Vector3 position;
+        Quaternion rotation;
+        float reach = 0.0f;
+        float halfVertical = 0.0f, halfHorizontal = 0.0f; // half the field of view each way, radians
+        float nearClip = 0.0f;
+        std::array<float, 32> far{};
+        std::int32_t mask = 0;
+    };
+    std::vector<CameraState> m_lastCameras; // each enabled camera as it was last frame
 };
 
 } // namespace zorbel

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/math/Mathf.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderFixture.h"
 
 namespace zorbel::enginetest {
@@ -127,6 +131,53 @@ TEST_F(CullSleepTest, ACameraDrivingTowardsItSeesItOnTheFrameItEntersTheFarPlane
             ASSERT_FALSE(near->isVisible()) << "depth " << depth;
         }
     }
+}
+
+TEST_F(CullSleepTest, WhatSleepsOutsideTheViewIsSeenTheFrameATurnOrAWiderViewBringsItIn) {
+    // A ring of squares all round the camera, within its reach: most lie outside the view and sleep. The
+    // camera turns slowly, then fast, widens its view, and spins half round in one frame; every frame each
+    // square must be seen exactly when a fresh test of the view says so.
+    std::vector<MeshRenderer*> ring;
+    for (int i = 0; i < 72; ++i) {
+        const float angle = static_cast<float>(i) * 5.0f * Mathf::Deg2Rad;
+        const float distance = 20.0f + 10.0f * static_cast<float>(i % 8);
+        ring.push_back(MakeSquare("R" + std::to_string(i),
+                                  {distance * std::sin(angle), 0.0f, distance * std::cos(angle)}));
+    }
+    const auto check = [&](int frame) {
+        const Transform* t = camera->transform();
+        const Frustum view(camera->projectionMatrix() * camera->worldToCameraMatrix(), t->position(),
+                           t->forward());
+        for (const MeshRenderer* r : ring)
+            ASSERT_EQ(r->isVisible(), view.Intersects(r->bounds(), camera->farClipPlane()))
+                << r->name() << " on frame " << frame;
+    };
+    Frame();
+    int sleptMost = 0;
+    float yaw = 0.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        yaw += frame < 200 ? 0.5f : 3.0f; // 30 and then 180 degrees a second
+        if (frame == 300) yaw += 180.0f;
+        if (frame >= 320 && frame < 360) camera->SetFieldOfView(camera->fieldOfView() + 1.5f);
+        camera->transform()->SetRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
+        Frame();
+        sleptMost = std::max(sleptMost, render().sleepingCount());
+        check(frame);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(sleptMost, 30) << "outside the view, most of the ring sleeps";
+}
+
+TEST_F(CullSleepTest, ALayerNoCameraDrawsSleepsUntilACameraDrawsIt) {
+    MeshRenderer* hidden = MakeSquare("Hidden", {0.0f, 0.0f, 20.0f});
+    hidden->gameObject()->SetLayer(9);
+    camera->SetCullingMask(~(1 << 9));
+    Frames(3);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(render().awakeCount(), 0) << "nothing else is near, and it is drawn by no camera";
+    camera->SetCullingMask(~0);
+    Frame();
+    EXPECT_TRUE(hidden->isVisible());
 }
 
 } // namespace
