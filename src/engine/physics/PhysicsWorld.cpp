@@ -121,7 +121,11 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : m_owner(owner) {
     layerCollides.fill(0xffffffffu);
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<ZorbelDispatcher>(m_config.get(), *this);
-    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving box is entered into the broadphase half its size ahead of where it goes: it is moved and
+    // collided against the rest every few steps, not every step. Contacts still come from the exact shapes.
+    broadphase->setVelocityPrediction(1.0f);
+    m_broadphase = std::move(broadphase);
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_world = std::make_unique<ZorbelDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                     m_config.get());
