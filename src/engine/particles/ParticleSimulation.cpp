@@ -27,6 +27,8 @@ ParticleSystemRenderer* ParticleSimulation::RendererOfBoundsMesh(const Mesh* mes
 void ParticleSimulation::ComponentDestroyed(Component& component) {
     if (auto* system = dynamic_cast<ParticleSystem*>(&component)) {
         std::erase(m_systems, system);
+        for (ParticleSystemRenderer* renderer : m_renderers)
+            if (renderer->m_restingOn == system) renderer->m_restingOn = nullptr;
     } else if (auto* renderer = dynamic_cast<ParticleSystemRenderer*>(&component)) {
         std::erase(m_renderers, renderer);
         m_byBoundsMesh.erase(renderer->drawnMesh().get());
@@ -45,7 +47,7 @@ void ParticleSimulation::UpdateIfNeeded() {
         system->Step(system->FrameDelta());
     }
     for (ParticleSystemRenderer* renderer : m_renderers)
-        if (renderer->isActiveAndEnabled()) renderer->RefreshBounds();
+        if (!renderer->Resting() && renderer->isActiveAndEnabled()) renderer->RefreshBounds();
     DispatchCollisions();
 }
 

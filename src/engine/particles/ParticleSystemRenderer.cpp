@@ -30,6 +30,11 @@ ParticleSystem* ParticleSystemRenderer::particleSystem() const {
     return m_system.Get();
 }
 
+bool ParticleSystemRenderer::Resting() const {
+    return m_restingOn && m_restingOn->isStopped() && m_restingOn->particleCount() == 0 &&
+           !gameObject()->watchesVisibility();
+}
+
 void ParticleSystemRenderer::RefreshBounds() {
     const ParticleSystem* system = particleSystem();
     if (!system) return;
@@ -37,6 +42,7 @@ void ParticleSystemRenderer::RefreshBounds() {
     // draw till then: culling may set it aside.
     const bool settled = system->isStopped() && system->particleCount() == 0;
     SetIdle(settled);
+    m_restingOn = settled && idle() ? system : nullptr;
     if (settled) {
         if (m_settled) return;
         m_settled = true;

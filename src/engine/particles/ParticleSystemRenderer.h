@@ -25,13 +25,18 @@ public:
     ParticleSystem* particleSystem() const;
     /// Refits the culling box around the live particles (called after each simulation step).
     void RefreshBounds();
+    /// Set aside on a system that is still stopped and empty, with nothing come to watch it: there is
+    /// nothing to refit.
+    bool Resting() const;
 
     void Awake() override;
 
 private:
     std::shared_ptr<Mesh> m_boundsMesh;
+    friend class ParticleSimulation;
     bool m_settled = false; // the box was fitted once the system stopped empty
     mutable Ref<ParticleSystem> m_system;
+    const ParticleSystem* m_restingOn = nullptr; // the system while set aside; cleared if the system goes
 };
 
 } // namespace zorbel

@@ -155,7 +155,7 @@ void RenderSystem::Render() {
     m_travel += closing;
     m_lastCameras = std::move(cameras);
     // Closer than this outside every view, a sleeper would wake again within a few frames: not worth it.
-    const float shortestViewSleep = 4.0f * static_cast<float>(std::min(closing, 1e6));
+    const float shortestViewSleep = 2.0f * static_cast<float>(std::min(closing, 1e6));
     WakeMoved();
     WakeReached();
     if (!m_woken.empty()) {

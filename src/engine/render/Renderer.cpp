@@ -35,8 +35,7 @@ const Bounds& Renderer::BoundsOf(const std::shared_ptr<Mesh>& mesh) const {
         m_worldStamp = 0; // not a mesh's box: the next mesh must be measured
         return m_worldBounds;
     }
-    const bool sameMesh =
-        !m_boundsMesh.owner_before(mesh) && !mesh.owner_before(m_boundsMesh) && !m_boundsMesh.expired();
+    const bool sameMesh = m_boundsMesh.get() == mesh.get();
     const std::uint64_t stamp = t->changeStamp();
     if (!sameMesh || m_boundsVersion != mesh->version) {
         m_localBounds = mesh->bounds();

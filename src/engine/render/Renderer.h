@@ -48,6 +48,7 @@ protected:
     /// Idle: nothing to draw for now. Culling sets an idle renderer aside (it counts as not visible) until
     /// it has something again, unless something on its object watches its visibility.
     void SetIdle(bool idle);
+    bool idle() const { return m_idle; }
 
 private:
     friend class RenderSystem;
@@ -68,7 +69,8 @@ private:
     bool m_staticBatched = false;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is
     // what made culling dear.
-    mutable std::weak_ptr<Mesh> m_boundsMesh;
+    // Held, not watched: while it is held no other mesh can take its address, so a pointer check tells it.
+    mutable std::shared_ptr<Mesh> m_boundsMesh;
     mutable std::uint32_t m_boundsVersion = 0;
     mutable std::uint64_t m_worldStamp = 0;
     mutable Bounds m_worldBounds;
