@@ -1,5 +1,7 @@
 #include "traffic/Enemy.h"
 
+#include <cmath>
+
 #include "core/Game.h"
 #include "core/Hermes.h"
 #include "engine/GameObject.h"
@@ -195,7 +197,8 @@ void Enemy::Update() {
     const Vector3 direction = offset.normalized();
     // Standing on its target (up to the ground's height there) counts as no direction too.
     if (direction == DEFAULT_VECTOR3 || offset.x * offset.x + offset.z * offset.z < ARRIVED * ARRIVED) return;
-    const float targetYaw = Quaternion::LookRotation(direction).eulerAngles().y;
+    // The heading of a rotation looking along `direction` (its yaw does not depend on the climb).
+    const float targetYaw = Mathf::Repeat(std::atan2(direction.x, direction.z) * Mathf::Rad2Deg, 360.0f);
 
     float dt = Time::deltaTime();
     if (status == GameStatus::Dead) dt *= DEAD_TIME_SCALE;

@@ -439,7 +439,10 @@ Collider* BulletWorld::ColliderOf(const btCollisionObject* object, int child) co
 
 void BulletWorld::SyncIn() {
     for (auto& p : m_colliders)
-        if (p->trigger != p->collider->isTrigger) m_dirty = true; // placed again as the other kind
+        if (p->trigger != p->collider->isTrigger) {
+            m_dirty = true; // placed again as the other kind
+            break;
+        }
     Resolve();
     for (auto& bp : m_bodies) {
         BodyProxy& b = *bp;
