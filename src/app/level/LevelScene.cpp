@@ -1,5 +1,6 @@
 #include "app/level/LevelScene.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "app/level/LevelHazards.h"
@@ -69,10 +70,18 @@ void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
         // Each chunk is its own object, so the renderer can cull it by its bounds.
         GameObject* piece = MeshObject(Log::Cat("road-", i), track->transform(), chunk.road, road);
         piece->SetLayer(roadLayer);
-        LevelPhysicsGlue::AddMeshCollider(*piece, *chunk.road);
+        // One collider for the road and its verges: a ground probe then walks one triangle tree, not two.
+        Mesh surface;
+        surface.vertices = chunk.road->vertices;
+        surface.vertices.insert(surface.vertices.end(), chunk.verges->vertices.begin(),
+                                chunk.verges->vertices.end());
+        surface.triangles = chunk.road->triangles;
+        const auto vergeBase = static_cast<std::uint32_t>(chunk.road->vertices.size());
+        for (std::uint32_t index : chunk.verges->triangles)
+            surface.triangles.push_back(index + vergeBase);
+        LevelPhysicsGlue::AddMeshCollider(*piece, surface);
         GameObject* verges = MeshObject(Log::Cat("verges-", i), piece->transform(), chunk.verges, verge);
         verges->SetLayer(roadLayer);
-        LevelPhysicsGlue::AddMeshCollider(*verges, *chunk.verges);
         MeshObject(Log::Cat("guard-rails-", i), piece->transform(), chunk.guardRails, guard);
         MeshObject(Log::Cat("ground-", i), piece->transform(), chunk.ground, ground);
     }
