@@ -5,7 +5,7 @@
 
 namespace zorbel {
 
-bool NavMeshAgent::Snap(const Vector3& foot) {
+bool NavMeshAgent::Snap(const Vector3& foot) const {
     NavMeshHit hit;
     if (!NavMesh::SamplePosition(foot, hit, SNAP_DISTANCE, m_areaMask)) return false;
     m_nextPosition = hit.position;
@@ -24,7 +24,8 @@ void NavMeshAgent::PlaceObject() {
 void NavMeshAgent::SetNextPosition(const Vector3& position) {
     // The game hands positions over every frame, in flight too; a disabled agent just lets them pass.
     if (!isActiveAndEnabled()) return;
-    Snap(position);
+    m_handedPosition = position;
+    m_handedOver = true;
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -32,6 +33,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
         Log::Warning(Log::Cat("NavMeshAgent: cannot warp the disabled agent of ", name()));
         return false;
     }
+    m_handedOver = false;
     if (!Snap(position)) {
         m_onNavMesh = false;
         Log::Warning(Log::Cat("NavMeshAgent: no navigation mesh near the warp target of ", name()));
@@ -43,21 +45,25 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 void NavMeshAgent::OnEnable() {
     // Landing or being switched on: join the mesh where the object now is.
+    m_handedOver = false;
     m_onNavMesh = false;
     if (Snap(Foot()) && m_updatePosition) PlaceObject();
 }
 
 void NavMeshAgent::OnDisable() {
+    Resolve(); // what was handed over while on still counts
     m_onNavMesh = false;
 }
 
 void NavMeshAgent::LateUpdate() {
     if (m_updatePosition) {
+        m_handedOver = false;
         m_onNavMesh = false;
         if (Snap(Foot())) PlaceObject();
     } else if (!m_onNavMesh) {
         // The mesh may have arrived after the agent (scene order): join it as soon as it is there.
-        Snap(Foot());
+        Resolve();
+        if (!m_onNavMesh) Snap(Foot());
     }
 }
 

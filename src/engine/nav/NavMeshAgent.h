@@ -37,15 +37,23 @@ public:
     void SetAreaMask(int mask) { m_areaMask = mask; }
 
     /// The agent's simulated position: its point on the mesh (without the base offset).
-    const Vector3& nextPosition() const { return m_nextPosition; }
+    const Vector3& nextPosition() const {
+        Resolve();
+        return m_nextPosition;
+    }
     /// Moves the simulated position to the mesh point nearest `position`; kept as it was when no mesh is in
-    /// reach or the agent is disabled. The transform is not moved.
+    /// reach or the agent is disabled. The transform is not moved. The game hands positions over every
+    /// frame and seldom reads them back: the mesh is searched when the position is next read, for the
+    /// last position handed over.
     void SetNextPosition(const Vector3& position);
     /// Puts the agent on the mesh point nearest `position` and, with `updatePosition`, the object above it.
     /// False (logged) when the agent is disabled or no mesh is in reach.
     bool Warp(const Vector3& position);
     /// The agent stood on the mesh at its last placement.
-    bool isOnNavMesh() const { return m_onNavMesh && isActiveAndEnabled(); }
+    bool isOnNavMesh() const {
+        Resolve();
+        return m_onNavMesh && isActiveAndEnabled();
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,7 +61,13 @@ public:
 
 private:
     /// The mesh point nearest `foot` within reach, into m_nextPosition; false when there is none.
-    bool Snap(const Vector3& foot);
+    bool Snap(const Vector3& foot) const;
+    /// Searches the mesh for a position handed over and not yet looked up.
+    void Resolve() const {
+        if (!m_handedOver) return;
+        m_handedOver = false;
+        Snap(m_handedPosition);
+    }
     Vector3 Foot() const;
     void PlaceObject();
 
@@ -62,8 +76,10 @@ private:
     bool m_updateRotation = true;
     bool m_updateUpAxis = true;
     int m_areaMask = NavMesh::AllAreas;
-    Vector3 m_nextPosition;
-    bool m_onNavMesh = false;
+    mutable Vector3 m_nextPosition;
+    mutable bool m_onNavMesh = false;
+    mutable bool m_handedOver = false; // SetNextPosition's position waits in m_handedPosition
+    Vector3 m_handedPosition;
 };
 
 } // namespace zorbel

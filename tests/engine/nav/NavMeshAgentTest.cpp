@@ -93,6 +93,17 @@ TEST_F(NavMeshAgentTest, WithoutUpdatePositionOnlyTheSimulatedPositionFollowsThe
     agent->SetNextPosition({3, 4, 500}); // nowhere near the road
     EXPECT_TRUE(VecNear(agent->nextPosition(), Ground(3, 20), 1e-3f));
     EXPECT_TRUE(VecNear(agent->transform()->position(), {3, 9.3f, 41}, 1e-4f));
+
+    // Handed over frame after frame and read now and then: the last position handed over is the one found,
+    // even once the agent has been switched off.
+    for (float z : {25.0f, 30.0f, 35.0f}) {
+        agent->SetNextPosition({-2, 4, z});
+        Frame();
+    }
+    EXPECT_TRUE(VecNear(agent->nextPosition(), Ground(-2, 35), 1e-3f));
+    agent->SetNextPosition({1, 4, 45});
+    agent->SetEnabled(false);
+    EXPECT_TRUE(VecNear(agent->nextPosition(), Ground(1, 45), 1e-3f));
 }
 
 TEST_F(NavMeshAgentTest, AnAgentWokenBeforeItsMeshJoinsItWhenItArrives) {
