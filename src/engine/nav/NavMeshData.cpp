@@ -201,6 +201,7 @@ struct NavMeshData::Impl {
     Vector3 min;
     Vector3 max;
     int polygonCount = 0;
+    mutable dtQueryFilter filter;
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -430,8 +431,8 @@ bool NavMeshData::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit,
     box.SetMinMax(impl.min, impl.max);
     if (box.SqrDistance(sourcePosition) > maxDistance * maxDistance) return false;
 
-    // One filter for every query: building one sets all of its area costs, which cost more than the query.
-    static dtQueryFilter filter;
+    // One filter kept for every query: building one sets all of its area costs.
+    dtQueryFilter& filter = impl.filter;
     filter.setIncludeFlags(includeFlags);
     filter.setExcludeFlags(0);
     const float position[3] = {sourcePosition.x, sourcePosition.y, sourcePosition.z};
