@@ -14,7 +14,9 @@ Frustum::Frustum(const Matrix4x4& vp, const Vector3& position, const Vector3& fo
         Vector3 n(planes[i].x, planes[i].y, planes[i].z);
         float length = n.magnitude();
         if (length <= 0.0f) length = 1.0f;
-        m_sides[static_cast<std::size_t>(i)] = {n / length, planes[i].w / length};
+        const Vector3 unit = n / length;
+        m_sides[static_cast<std::size_t>(i)] = {
+            unit, planes[i].w / length, {std::abs(unit.x), std::abs(unit.y), std::abs(unit.z)}};
     }
 }
 
@@ -22,8 +24,7 @@ bool Frustum::Intersects(const Bounds& box, float farDistance) const {
     const Vector3& c = box.center();
     const Vector3& e = box.extents();
     for (const Side& side : m_sides) {
-        const float reach =
-            std::abs(side.normal.x) * e.x + std::abs(side.normal.y) * e.y + std::abs(side.normal.z) * e.z;
+        const float reach = side.absNormal.x * e.x + side.absNormal.y * e.y + side.absNormal.z * e.z;
         if (Vector3::Dot(side.normal, c) + side.offset + reach < 0.0f) return false;
     }
     const float nearestDepth =
@@ -37,8 +38,7 @@ float Frustum::OutsideBy(const Bounds& box, float farDistance) const {
     const Vector3& e = box.extents();
     float outside = 0.0f;
     for (const Side& side : m_sides) {
-        const float reach =
-            std::abs(side.normal.x) * e.x + std::abs(side.normal.y) * e.y + std::abs(side.normal.z) * e.z;
+        const float reach = side.absNormal.x * e.x + side.absNormal.y * e.y + side.absNormal.z * e.z;
         outside = std::max(outside, -(Vector3::Dot(side.normal, c) + side.offset + reach));
     }
     const float nearestDepth =

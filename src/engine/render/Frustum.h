@@ -26,6 +26,7 @@ private:
     struct Side {
         Vector3 normal;
         float offset;
+        Vector3 absNormal; // the normal's components without their signs: how far a box reaches across
     };
     std::array<Side, 5> m_sides{};
     Vector3 m_position;

@@ -199,38 +199,42 @@ void RenderSystem::Render() {
             const std::uint64_t placedAt = r->m_worldStamp;
             const Bounds& box = r->BoundsOf(mesh);
             const bool moved = r->m_worldStamp != placedAt;
-            float gap = std::numeric_limits<float>::infinity();
-            for (const CameraState& camera : m_lastCameras)
-                gap = std::min(gap, std::sqrt(box.SqrDistance(camera.position)) - camera.reach);
-            float sleep = gap;
             const int layer = r->gameObject()->layer();
-            if (gap <= 0.0f) {
-                float outside = std::numeric_limits<float>::infinity();
-                for (std::size_t i = 0; i < culls.size(); ++i) {
-                    const CameraCull& cull = culls[i];
-                    if (layer < 0 || layer >= Camera::LAYER_COUNT ||
-                        !(cull.camera->cullingMask() & (1u << layer)))
-                        continue;
-                    const float far = cull.farForLayer[static_cast<std::size_t>(layer)];
-                    if (!cull.frustum.Intersects(box, far)) {
-                        // Something that moves wakes each frame anyway: sleeping it would only cost.
-                        if (!moved && outside > 0.0f) {
-                            const float across = Vector3::Distance(box.center(), m_lastCameras[i].position) +
-                                                 box.extents().magnitude();
-                            outside = across <= m_lastCameras[i].reach ? std::min(outside, cull.frustum.OutsideBy(box, far))
-                                                                       : 0.0f;
-                        }
-                        continue;
+            float outside = std::numeric_limits<float>::infinity();
+            for (std::size_t i = 0; i < culls.size(); ++i) {
+                const CameraCull& cull = culls[i];
+                if (layer < 0 || layer >= Camera::LAYER_COUNT || !(cull.camera->cullingMask() & (1u << layer)))
+                    continue;
+                const float far = cull.farForLayer[static_cast<std::size_t>(layer)];
+                if (!cull.frustum.Intersects(box, far)) {
+                    // Something that moves wakes each frame anyway: sleeping it would only cost.
+                    if (!moved && outside > 0.0f) {
+                        const float across = Vector3::Distance(box.center(), m_lastCameras[i].position) +
+                                             box.extents().magnitude();
+                        outside = across <= m_lastCameras[i].reach
+                                      ? std::min(outside, cull.frustum.OutsideBy(box, far))
+                                      : 0.0f;
                     }
-                    seen = true;
-                    outside = 0.0f;
-                    ++m_visibleCount;
-                    if (drawing && !r->isStaticBatched())
-                        m_frame.views[i].items.push_back(
-                            {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
+                    continue;
                 }
-                // Seen by no camera at all (its layer drawn by none): it sleeps till the cameras change.
-                sleep = moved || outside < shortestViewSleep ? 0.0f : std::min(outside, 1e6f);
+                seen = true;
+                ++m_visibleCount;
+                if (drawing && !r->isStaticBatched())
+                    m_frame.views[i].items.push_back(
+                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
+            }
+            float sleep = 0.0f;
+            if (!seen) {
+                // Beyond every camera's reach it sleeps by the gap, moving or not; within it, outside every
+                // view, by how far outside. With no camera, or none drawing its layer, it sleeps till the
+                // cameras change (which moves the travel on by far more than this cap).
+                float gap = std::numeric_limits<float>::infinity();
+                for (const CameraState& camera : m_lastCameras)
+                    gap = std::min(gap, std::sqrt(box.SqrDistance(camera.position)) - camera.reach);
+                if (gap > 0.0f)
+                    sleep = std::min(gap, 1e6f);
+                else if (!moved && outside >= shortestViewSleep)
+                    sleep = std::min(outside, 1e6f);
             }
             if (sleep > 0.0f) {
                 r->m_sleepUntil = m_travel + sleep;

@@ -180,5 +180,15 @@ TEST_F(CullSleepTest, ALayerNoCameraDrawsSleepsUntilACameraDrawsIt) {
     EXPECT_TRUE(hidden->isVisible());
 }
 
+TEST_F(CullSleepTest, WhatWasCulledBeforeAnyCameraIsSeenOnceOneComes) {
+    GameObject::Destroy(camera->gameObject());
+    MeshRenderer* ahead = MakeSquare("Ahead", {0.0f, 0.0f, 20.0f});
+    Frames(3); // nothing looks: everything sleeps
+    EXPECT_FALSE(ahead->isVisible());
+    MakeCamera("Late camera");
+    Frame();
+    EXPECT_TRUE(ahead->isVisible());
+}
+
 } // namespace
 } // namespace zorbel::enginetest
