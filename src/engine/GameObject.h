@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,13 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_layer) return;
+        m_layer = layer;
+        ++s_layerChanges;
+    }
+    /// How many times any object's layer has changed: whoever sorts objects by layer checks it.
+    static std::uint64_t layerChanges() { return s_layerChanges; }
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
@@ -108,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     std::size_t m_slot = 0; // index in the engine's object table
     std::uint8_t m_hooks = 0; // every hook its components override (Component::Hook bits)
+    static inline std::uint64_t s_layerChanges = 0;
 };
 
 // ---- templates ----

@@ -63,6 +63,11 @@ struct ColliderProxy : PhysicsProxy {
     BodyProxy* attached = nullptr;                   // the body it belongs to, if any
     BodyProxy* member = nullptr;                     // the body whose compound holds the shape
     std::uint64_t placedStamp = 0; // the transform stamp the standalone object was last placed at
+    // Rays find a standalone object through the tree of its layer (a still one), or among the objects that
+    // ride bodies (one made while it had a body), which are tested one by one.
+    btDbvtNode* rayLeaf = nullptr;
+    int rayLayer = -1;
+    bool riding = false;
     bool trigger = false;
     bool shapeDirty = true;
     bool concaveWarned = false;
@@ -141,6 +146,14 @@ public:
     btDiscreteDynamicsWorld& world() { return *m_world; }
     Bounds BoundsOf(const ColliderProxy& proxy) const;
 
+    // What a ray may hit, without the whole broadphase: the standalone colliders of each layer in a tree
+    // of their boxes, and, one by one, the bodies and the standalone objects that ride them.
+    /// Brings the layer trees up to date with layers changed since the last call.
+    void RefreshRayLayers();
+    const btDbvt& RayTree(int layer) const { return m_rayTrees[static_cast<std::size_t>(layer)]; }
+    const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return m_bodies; }
+    const std::vector<ColliderProxy*>& ridingObjects() const { return m_riding; }
+
     std::array<std::uint32_t, 32> layerCollides;               // bit j of row i: layers i and j collide
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored; // collider instance ids, smaller first
 
@@ -158,6 +171,8 @@ private:
     void Detach(ColliderProxy& proxy);
     void Attach(ColliderProxy& proxy);
     void RebuildCompound(BodyProxy& body);
+    void PlaceOnRayTree(ColliderProxy& proxy);
+    void TakeOffRayTree(ColliderProxy& proxy);
     void AddBodyToWorld(BodyProxy& body);
     BodyProxy* FindOwner(const Collider& collider) const;
     int LayerOf(const btCollisionObject* object) const;
@@ -177,6 +192,9 @@ private:
     bool m_membershipDirty = false;       // a body came or went: every collider's owner is looked up again
     bool m_dirty = false;                 // something waits for Resolve
     std::map<PairKey, PairState> m_pairs; // touching after the last step
+    std::array<btDbvt, 32> m_rayTrees;    // standalone colliders that ride no body, by layer
+    std::vector<ColliderProxy*> m_riding; // standalone objects made for colliders with a body
+    std::uint64_t m_rayLayerChanges = 0;  // GameObject::layerChanges() when the trees were last checked
 };
 
 } // namespace zorbel

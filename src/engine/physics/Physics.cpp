@@ -135,7 +135,30 @@ public:
         m_lambda_max = direction.dot(to - from);
     }
 
-    void Run(btCollisionWorld& world) { world.getBroadphase()->rayTest(m_from, m_to, *this); }
+    /// Hands every object whose box the ray crosses to `process`: the bodies and what rides them one by one,
+    /// the still colliders through the trees of the layers in `layerMask`.
+    void Run(BulletWorld& world, int layerMask) {
+        world.RefreshRayLayers();
+        for (const auto& body : world.bodies())
+            if (body->body->isInWorld()) Offer(*body->body);
+        for (const ColliderProxy* riding : world.ridingObjects())
+            Offer(*riding->object);
+        struct Leaves : btDbvt::ICollide {
+            explicit Leaves(RayRunner& r) : runner(r) {}
+            void Process(const btDbvtNode* leaf) override {
+                runner.process(static_cast<const ColliderProxy*>(leaf->data)->object->getBroadphaseHandle());
+            }
+            RayRunner& runner;
+        } leaves(*this);
+        const btVector3 noSweep(0.0f, 0.0f, 0.0f);
+        for (int layer = 0; layer < 32; ++layer) {
+            if (!(static_cast<unsigned int>(layerMask) & (1u << layer))) continue;
+            const btDbvt& tree = world.RayTree(layer);
+            if (tree.m_root)
+                tree.rayTestInternal(tree.m_root, m_from, m_to, m_rayDirectionInverse, m_signs, m_lambda_max,
+                                     noSweep, noSweep, m_stack, leaves);
+        }
+    }
 
     bool process(const btBroadphaseProxy* proxy) override {
         if (m_callback.m_closestHitFraction == 0.0f) return false; // nothing can come nearer
@@ -156,6 +179,15 @@ public:
     }
 
 private:
+    void Offer(const btCollisionObject& object) {
+        const btBroadphaseProxy* handle = object.getBroadphaseHandle();
+        if (!handle) return;
+        btVector3 bounds[2] = {handle->m_aabbMin, handle->m_aabbMax};
+        btScalar enter = 1.0f;
+        if (btRayAabb2(m_from, m_rayDirectionInverse, m_signs, bounds, enter, 0.0f, m_lambda_max))
+            process(handle);
+    }
+
     static bool IsExact(const btCollisionShape* shape) {
         const int type = shape->getShapeType();
         return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
@@ -226,6 +258,7 @@ private:
     btVector3 m_from, m_to;
     btTransform m_fromPose, m_toPose;
     btCollisionWorld::RayResultCallback& m_callback;
+    btAlignedObjectArray<const btDbvtNode*> m_stack;
 };
 
 std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
@@ -283,7 +316,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     for (float stretch : stretches) {
         const btVector3 to = ToBt(ray.GetPoint(stretch));
         ClosestHit callback(*world, from, to, layerMask, triggers);
-        RayRunner(from, to, callback).Run(world->world());
+        RayRunner(from, to, callback).Run(*world, layerMask);
         if (callback.hasHit() && callback.collider) {
             hit.point = FromBt(callback.m_hitPointWorld);
             hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
@@ -320,7 +353,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     const btVector3 from = ToBt(ray.origin());
     const btVector3 to = ToBt(ray.GetPoint(length));
     AllHits callback(*world, from, to, layerMask, triggers);
-    RayRunner(from, to, callback).Run(world->world());
+    RayRunner(from, to, callback).Run(*world, layerMask);
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const AllHits::Hit& x, const AllHits::Hit& y) { return x.fraction < y.fraction; });
     std::vector<RaycastHit> hits;

@@ -224,6 +224,9 @@ BodyProxy* BulletWorld::FindOwner(const Collider& collider) const {
 
 void BulletWorld::Detach(ColliderProxy& proxy) {
     if (proxy.object) {
+        TakeOffRayTree(proxy);
+        if (proxy.riding) std::erase(m_riding, &proxy);
+        proxy.riding = false;
         m_world->removeCollisionObject(proxy.object.get());
         proxy.object.reset();
     }
@@ -251,10 +254,42 @@ void BulletWorld::Attach(ColliderProxy& proxy) {
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     proxy.object->setWorldTransform(PoseOf(*proxy.collider->transform()) * proxy.offset);
     proxy.placedStamp = proxy.collider->transform()->changeStamp();
-    if (proxy.attached)
+    if (proxy.attached) {
         m_world->addCollisionObject(proxy.object.get(), BODY_GROUP, btBroadphaseProxy::AllFilter);
-    else
+        proxy.riding = true;
+        m_riding.push_back(&proxy);
+    } else {
         m_world->addCollisionObject(proxy.object.get(), STATIC_GROUP, BODY_GROUP);
+        PlaceOnRayTree(proxy);
+    }
+}
+
+void BulletWorld::PlaceOnRayTree(ColliderProxy& proxy) {
+    const int layer = proxy.collider->gameObject()->layer();
+    if (proxy.rayLeaf && proxy.rayLayer != layer) TakeOffRayTree(proxy);
+    const btBroadphaseProxy* handle = proxy.object ? proxy.object->getBroadphaseHandle() : nullptr;
+    if (!handle || layer < 0 || layer >= static_cast<int>(m_rayTrees.size())) return; // no ray sees it
+    btDbvtVolume box = btDbvtVolume::FromMM(handle->m_aabbMin, handle->m_aabbMax);
+    btDbvt& tree = m_rayTrees[static_cast<std::size_t>(layer)];
+    if (proxy.rayLeaf)
+        tree.update(proxy.rayLeaf, box);
+    else
+        proxy.rayLeaf = tree.insert(box, &proxy);
+    proxy.rayLayer = layer;
+}
+
+void BulletWorld::TakeOffRayTree(ColliderProxy& proxy) {
+    if (!proxy.rayLeaf) return;
+    m_rayTrees[static_cast<std::size_t>(proxy.rayLayer)].remove(proxy.rayLeaf);
+    proxy.rayLeaf = nullptr;
+    proxy.rayLayer = -1;
+}
+
+void BulletWorld::RefreshRayLayers() {
+    if (GameObject::layerChanges() == m_rayLayerChanges) return;
+    m_rayLayerChanges = GameObject::layerChanges();
+    for (auto& p : m_colliders)
+        if (p->object && !p->riding && p->rayLayer != p->collider->gameObject()->layer()) PlaceOnRayTree(*p);
 }
 
 void BulletWorld::MarkShapeDirty(ColliderProxy& proxy) {
@@ -477,6 +512,7 @@ void BulletWorld::SyncIn() {
         if (stamp == p->placedStamp) continue;
         p->object->setWorldTransform(PoseOf(t) * p->offset);
         m_world->updateSingleAabb(p->object.get());
+        if (!p->riding) PlaceOnRayTree(*p);
         p->placedStamp = stamp;
     }
 }

@@ -139,6 +139,39 @@ TEST_F(RaycastTest, BoxesAndSpheresAreHitExactlyWhateverTheirSizeButNotFromInsid
     EXPECT_EQ(Physics::RaycastAll(Ray(Vector3(0.0f, 1.0f, 5.0f), Vector3::up), 10.0f, 1 << ITEM).size(), 0u);
 }
 
+TEST_F(RaycastTest, RaysFollowCollidersThatChangeLayerOrMoveAndTriggersRidingABody) {
+    // The crate goes to another layer: rays for its old layer pass it, rays for the new one stop at it.
+    const int other = 12;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 1.0f, 0.0f), Vector3::forward, hit, 20.0f, 1 << ITEM));
+    crateCollider->gameObject()->SetLayer(other);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f, 1.0f, 0.0f), Vector3::forward, hit, 20.0f, 1 << ITEM));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 1.0f, 0.0f), Vector3::forward, hit, 20.0f, 1 << other));
+    EXPECT_EQ(hit.collider, crateCollider);
+
+    // Moved, it is found where it went.
+    crateCollider->transform()->SetPosition({0.0f, 1.0f, 12.0f});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f, 1.0f, 0.0f), Vector3::forward, hit, 20.0f, 1 << other));
+    EXPECT_NEAR(hit.distance, 11.0f, 1e-3f);
+
+    // A trigger on a moving body is seen by rays that look for triggers, wherever the body takes it.
+    GameObject* car = Object("Car", {20.0f, 0.5f, 0.0f});
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* sensor = Object("Sensor", {});
+    sensor->transform()->SetParent(car->transform(), false);
+    sensor->SetLayer(TRIGGER);
+    auto* sensorBox = sensor->AddComponent<BoxCollider>();
+    sensorBox->isTrigger = true;
+    car->transform()->SetPosition({25.0f, 0.5f, 0.0f});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Vector3(25.0f, 10.0f, 0.0f), Vector3::down, hit, 20.0f, 1 << TRIGGER,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider, sensorBox);
+    EXPECT_FALSE(Physics::Raycast(Vector3(20.0f, 10.0f, 0.0f), Vector3::down, hit, 20.0f, 1 << TRIGGER,
+                                  QueryTriggerInteraction::Collide));
+}
+
 TEST_F(RaycastTest, ARayNamesTheColliderOfABodyItHitsAndSeesTheMoveAfterSyncTransforms) {
     // A car body with a cabin collider above its chassis collider, on different layers.
     GameObject* car = Object("Car", {0.0f, 0.5f, -20.0f});
