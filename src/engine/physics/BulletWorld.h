@@ -153,6 +153,8 @@ public:
     const btDbvt& RayTree(int layer) const { return m_rayTrees[static_cast<std::size_t>(layer)]; }
     const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return m_bodies; }
     const std::vector<ColliderProxy*>& ridingObjects() const { return m_riding; }
+    /// The tree walks' stack, kept between rays for its memory.
+    btAlignedObjectArray<const btDbvtNode*>& rayStack() { return m_rayStack; }
 
     std::array<std::uint32_t, 32> layerCollides;               // bit j of row i: layers i and j collide
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored; // collider instance ids, smaller first
@@ -195,6 +197,7 @@ private:
     std::array<btDbvt, 32> m_rayTrees;    // standalone colliders that ride no body, by layer
     std::vector<ColliderProxy*> m_riding; // standalone objects made for colliders with a body
     std::uint64_t m_rayLayerChanges = 0;  // GameObject::layerChanges() when the trees were last checked
+    btAlignedObjectArray<const btDbvtNode*> m_rayStack;
 };
 
 } // namespace zorbel

@@ -156,7 +156,7 @@ public:
             const btDbvt& tree = world.RayTree(layer);
             if (tree.m_root)
                 tree.rayTestInternal(tree.m_root, m_from, m_to, m_rayDirectionInverse, m_signs, m_lambda_max,
-                                     noSweep, noSweep, m_stack, leaves);
+                                     noSweep, noSweep, world.rayStack(), leaves);
         }
     }
 
@@ -258,7 +258,6 @@ private:
     btVector3 m_from, m_to;
     btTransform m_fromPose, m_toPose;
     btCollisionWorld::RayResultCallback& m_callback;
-    btAlignedObjectArray<const btDbvtNode*> m_stack;
 };
 
 std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose, int layerMask,
