@@ -6,10 +6,11 @@ namespace zorbel {
 
 const std::shared_ptr<Mesh>& MeshRenderer::drawnMesh() const {
     static const std::shared_ptr<Mesh> none;
-    MeshFilter* filter = m_filter.Get();
+    MeshFilter* filter = m_filter;
     if (!filter || filter->IsDestroying()) {
         filter = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
-        m_filter = filter;
+        // Kept only once the RenderSystem, which clears it when the filter goes, knows this renderer.
+        m_filter = inRenderSystem() ? filter : nullptr;
     }
     return filter ? filter->mesh : none;
 }

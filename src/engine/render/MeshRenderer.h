@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
@@ -16,7 +15,11 @@ public:
     const std::shared_ptr<Mesh>& drawnMesh() const override;
 
 private:
-    mutable Ref<MeshFilter> m_filter; // found on first use; looked up again if it goes away
+    friend class RenderSystem;
+    // Found on first use and looked up again if it goes away: culling reads it for every renderer every
+    // frame, so it is a plain pointer, kept once the RenderSystem knows this renderer (it then clears it
+    // when the filter is destroyed).
+    mutable MeshFilter* m_filter = nullptr;
 };
 
 } // namespace zorbel

@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
@@ -70,7 +72,12 @@ void RenderSystem::Register(Light* light) {
 }
 
 void RenderSystem::ComponentDestroyed(Component& component) {
-    if (auto* r = dynamic_cast<Renderer*>(&component)) {
+    if (auto* filter = dynamic_cast<MeshFilter*>(&component)) {
+        if (GameObject* go = filter->gameObject())
+            for (const auto& c : go->components())
+                if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get()); renderer && renderer->m_filter == filter)
+                    renderer->m_filter = nullptr;
+    } else if (auto* r = dynamic_cast<Renderer*>(&component)) {
         if (r->m_sleepSlot >= 0) Wake(r);
         std::erase(m_renderers, r);
         std::erase(m_woken, r);

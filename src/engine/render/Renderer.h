@@ -49,6 +49,8 @@ protected:
     /// it has something again, unless something on its object watches its visibility.
     void SetIdle(bool idle);
     bool idle() const { return m_idle; }
+    /// Known to the RenderSystem (it woke), which hears of every component destroyed from then on.
+    bool inRenderSystem() const { return m_cullOrder != 0; }
 
 private:
     friend class RenderSystem;

@@ -90,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"ObjectInactive", [](Camera&, MeshRenderer& r) { r.gameObject()->SetActive(false); }}),
     [](const ::testing::TestParamInfo<HiddenCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Visibility, ARendererWhoseFilterIsDestroyedDrawsNothingUntilItHasAnother) {
+    MakeCamera();
+    MeshRenderer* square = MakeSquare("Square", {0, 0, 10});
+    Frame();
+    ASSERT_TRUE(square->isVisible());
+    Object::Destroy(square->GetComponent<MeshFilter>());
+    Frames(2);
+    EXPECT_FALSE(square->isVisible());
+    EXPECT_EQ(square->drawnMesh(), nullptr);
+    square->gameObject()->AddComponent<MeshFilter>()->mesh = SquareMesh();
+    Frame();
+    EXPECT_TRUE(square->isVisible());
+}
+
 TEST_F(Visibility, BoundsFollowTheTransformAndTheMeshVersion) {
     MakeCamera();
     MeshRenderer* square = MakeSquare("Square", {0, 0, 10});
