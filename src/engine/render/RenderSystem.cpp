@@ -109,14 +109,13 @@ void RenderSystem::Render() {
     // Reach: the farthest any camera can see anything (its largest cull distance over the cosine of the
     // frustum's widest angle). Whatever lies farther than that from every camera can't be seen, and can only
     // come into view after the cameras or it have moved the difference: MAX_SPEED bounds how fast things
-    // close in, and a camera that jumps (a teleport) or sees farther than before moves `m_travel` on by as
+    // close in without moving their transforms (what moves its transform wakes at once: this is for boxes
+    // that grow, such as particles, the fastest of which fly at 25 m/s), and a camera that jumps (a teleport) or sees farther than before moves `m_travel` on by as
     // much. Whatever lies within reach but outside every view sleeps too, by how far it lies outside: a
     // view's planes move at a point by at most the camera's move plus the point's distance times the angle
-    // they turn (the camera's turn and any widening of the field of view), so each frame adds that for the
-    // farthest point such a sleeper may have (twice the reach: see the loop below).
-    constexpr float MAX_SPEED = 250.0f;
+    // they turn (the camera's turn and any widening of the field of view), which `m_turn` adds up.
+    constexpr float MAX_SPEED = 100.0f;
     std::vector<CameraState> cameras;
-    float widestReach = 0.0f;
     for (const CameraCull& cull : culls) {
         CameraState state;
         float far = 0.0f;
@@ -133,36 +132,38 @@ void RenderSystem::Render() {
         state.halfHorizontal = std::atan(tanH);
         state.nearClip = cull.camera->nearClipPlane();
         state.mask = cull.camera->cullingMask();
-        widestReach = std::max(widestReach, state.reach);
         cameras.push_back(state);
     }
     double closing = MAX_SPEED * static_cast<double>(Time::deltaTime());
+    double turning = 0.0;
     if (cameras.size() != m_lastCameras.size()) {
-        closing = 1e9; // a camera came or went: look at everything again (past any gap)
+        closing = turning = 1e9; // a camera came or went: look at everything again (past any gap)
     } else {
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             const CameraState& now = cameras[i];
             const CameraState& was = m_lastCameras[i];
             if (now.mask != was.mask) {
-                closing = 1e9; // other layers drawn
+                closing = turning = 1e9; // other layers drawn
                 break;
             }
             const Quaternion& a = now.rotation;
             const Quaternion& b = was.rotation;
             const float dot = std::min(1.0f, std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w));
-            const float turn = 2.0f * std::acos(dot) + std::abs(now.halfVertical - was.halfVertical) +
-                               std::abs(now.halfHorizontal - was.halfHorizontal);
+            turning += 2.0f * std::acos(dot) + std::abs(now.halfVertical - was.halfVertical) +
+                       std::abs(now.halfHorizontal - was.halfHorizontal);
             float farther = std::abs(now.nearClip - was.nearClip);
             for (std::size_t layer = 0; layer < now.far.size(); ++layer)
                 farther = std::max(farther, std::abs(now.far[layer] - was.far[layer]));
             closing += Vector3::Distance(now.position, was.position) + std::max(0.0f, now.reach - was.reach) +
-                       farther + 2.0f * widestReach * turn;
+                       farther;
         }
     }
     m_travel += closing;
+    m_turn += turning;
     m_lastCameras = std::move(cameras);
-    // Closer than this outside every view, a sleeper would wake again within a few frames: not worth it.
-    const float shortestViewSleep = 2.0f * static_cast<float>(std::min(closing, 1e6));
+    // A sleeper outside a view that would wake again within a couple of frames is not worth putting down.
+    const double shortestTravel = 2.0 * std::min(closing, 1e6);
+    const double shortestTurn = 2.0 * std::min(turning, 1e6);
     WakeMoved();
     WakeReached();
     if (!m_woken.empty()) {
@@ -208,6 +209,7 @@ void RenderSystem::Render() {
             const bool moved = r->m_worldStamp != placedAt;
             const int layer = r->gameObject()->layer();
             float outside = std::numeric_limits<float>::infinity();
+            float across = 0.0f; // the farthest the box reaches from a camera that could draw it
             for (std::size_t i = 0; i < culls.size(); ++i) {
                 const CameraCull& cull = culls[i];
                 if (layer < 0 || layer >= Camera::LAYER_COUNT || !(cull.camera->cullingMask() & (1u << layer)))
@@ -216,11 +218,9 @@ void RenderSystem::Render() {
                 if (!cull.frustum.Intersects(box, far)) {
                     // Something that moves wakes each frame anyway: sleeping it would only cost.
                     if (!moved && outside > 0.0f) {
-                        const float across = Vector3::Distance(box.center(), m_lastCameras[i].position) +
-                                             box.extents().magnitude();
-                        outside = across <= m_lastCameras[i].reach
-                                      ? std::min(outside, cull.frustum.OutsideBy(box, far))
-                                      : 0.0f;
+                        outside = std::min(outside, cull.frustum.OutsideBy(box, far));
+                        across = std::max(across, Vector3::Distance(box.center(), m_lastCameras[i].position) +
+                                                      box.extents().magnitude());
                     }
                     continue;
                 }
@@ -230,28 +230,35 @@ void RenderSystem::Render() {
                     m_frame.views[i].items.push_back(
                         {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
             }
-            float sleep = 0.0f;
             if (!seen) {
-                // Beyond every camera's reach it sleeps by the gap, moving or not; within it, outside every
-                // view, by how far outside. With no camera, or none drawing its layer, it sleeps till the
-                // cameras change (which moves the travel on by far more than this cap).
+                // Beyond every camera's reach it sleeps by the gap, moving or not. Within it, outside every
+                // view by `outside`, it sleeps while the cameras travel less than half that and turn less than
+                // the angle that would sweep the rest across its farthest point (which the travel may have
+                // taken half that farther off). With no camera, or none drawing its layer, it sleeps till the
+                // cameras change (which moves both on by far more than these caps).
                 float gap = std::numeric_limits<float>::infinity();
                 for (const CameraState& camera : m_lastCameras)
                     gap = std::min(gap, std::sqrt(box.SqrDistance(camera.position)) - camera.reach);
-                if (gap > 0.0f)
-                    sleep = std::min(gap, 1e6f);
-                else if (!moved && outside >= shortestViewSleep)
-                    sleep = std::min(outside, 1e6f);
-            }
-            if (sleep > 0.0f) {
-                r->m_sleepUntil = m_travel + sleep;
-                Sleep(r);
-                slept = true;
-                if (r->m_isVisible) {
-                    r->m_isVisible = false;
-                    changes.push_back({r, false});
+                double travel = 0.0, turn = std::numeric_limits<double>::infinity();
+                if (gap > 0.0f) {
+                    travel = std::min(gap, 1e6f);
+                } else if (!moved && outside > 0.0f) {
+                    const double half = std::min(outside, 1e6f) * 0.5;
+                    const double angle = half / (static_cast<double>(across) + half);
+                    if (half >= shortestTravel && angle >= shortestTurn) {
+                        travel = half;
+                        turn = m_turn + angle;
+                    }
                 }
-                continue;
+                if (travel > 0.0) {
+                    Sleep(r, m_travel + travel, turn);
+                    slept = true;
+                    if (r->m_isVisible) {
+                        r->m_isVisible = false;
+                        changes.push_back({r, false});
+                    }
+                    continue;
+                }
             }
         }
         if (seen != r->m_isVisible) {
@@ -287,32 +294,28 @@ void RenderSystem::Render() {
     }
 }
 
-void RenderSystem::Sleep(Renderer* renderer) {
-    renderer->m_sleepSlot = static_cast<int>(m_sleepers.size());
-    m_sleepers.push_back(renderer);
-    SiftUp(m_sleepers.size() - 1);
+void RenderSystem::Sleep(Renderer* renderer, double travel, double turn) {
+    renderer->m_sleepUntil = travel;
+    m_sleepers.Push(renderer);
+    if (turn < std::numeric_limits<double>::infinity()) {
+        renderer->m_turnUntil = turn;
+        m_turnSleepers.Push(renderer);
+    }
     ++renderer->transform()->m_cullSleepers;
 }
 
 void RenderSystem::Wake(Renderer* renderer) {
-    const auto slot = static_cast<std::size_t>(renderer->m_sleepSlot);
-    renderer->m_sleepSlot = -1;
-    renderer->m_sleepUntil = 0.0;
+    m_sleepers.Remove(renderer);
+    if (renderer->m_turnSlot >= 0) m_turnSleepers.Remove(renderer);
+    renderer->m_sleepUntil = renderer->m_turnUntil = 0.0;
     --renderer->transform()->m_cullSleepers;
-    Renderer* last = m_sleepers.back();
-    m_sleepers.pop_back();
-    if (last != renderer) {
-        Place(slot, last);
-        SiftUp(slot);
-        SiftDown(static_cast<std::size_t>(last->m_sleepSlot));
-    }
     m_woken.push_back(renderer);
 }
 
 void RenderSystem::WakeMoved() {
     // Everything changed since the last look: a sleeper on or below it may have come into reach.
     std::vector<Transform*>& touched = Transform::s_touched;
-    if (!m_sleepers.empty()) {
+    if (!m_sleepers.items.empty()) {
         std::vector<Transform*> stack;
         for (Transform* t : touched) {
             stack.push_back(t);
@@ -332,39 +335,65 @@ void RenderSystem::WakeMoved() {
 }
 
 void RenderSystem::WakeReached() {
-    while (!m_sleepers.empty() && m_sleepers.front()->m_sleepUntil <= m_travel)
-        Wake(m_sleepers.front());
+    while (!m_sleepers.items.empty() && m_sleepers.items.front()->m_sleepUntil <= m_travel)
+        Wake(m_sleepers.items.front());
+    while (!m_turnSleepers.items.empty() && m_turnSleepers.items.front()->m_turnUntil <= m_turn)
+        Wake(m_turnSleepers.items.front());
 }
 
-void RenderSystem::Place(std::size_t slot, Renderer* renderer) {
-    m_sleepers[slot] = renderer;
-    renderer->m_sleepSlot = static_cast<int>(slot);
+double RenderSystem::SleepHeap::Key(const Renderer* renderer) const {
+    return byTurn ? renderer->m_turnUntil : renderer->m_sleepUntil;
 }
 
-void RenderSystem::SiftUp(std::size_t slot) {
-    Renderer* r = m_sleepers[slot];
-    while (slot > 0) {
-        const std::size_t parent = (slot - 1) / 2;
-        if (m_sleepers[parent]->m_sleepUntil <= r->m_sleepUntil) break;
-        Place(slot, m_sleepers[parent]);
-        slot = parent;
+int& RenderSystem::SleepHeap::Slot(Renderer* renderer) const {
+    return byTurn ? renderer->m_turnSlot : renderer->m_sleepSlot;
+}
+
+void RenderSystem::SleepHeap::Push(Renderer* renderer) {
+    items.push_back(renderer);
+    SiftUp(items.size() - 1);
+}
+
+void RenderSystem::SleepHeap::Remove(Renderer* renderer) {
+    const auto at = static_cast<std::size_t>(Slot(renderer));
+    Slot(renderer) = -1;
+    Renderer* last = items.back();
+    items.pop_back();
+    if (last != renderer) {
+        Place(at, last);
+        SiftUp(at);
+        SiftDown(static_cast<std::size_t>(Slot(last)));
     }
-    Place(slot, r);
 }
 
-void RenderSystem::SiftDown(std::size_t slot) {
-    Renderer* r = m_sleepers[slot];
-    const std::size_t count = m_sleepers.size();
+void RenderSystem::SleepHeap::Place(std::size_t at, Renderer* renderer) {
+    items[at] = renderer;
+    Slot(renderer) = static_cast<int>(at);
+}
+
+void RenderSystem::SleepHeap::SiftUp(std::size_t at) {
+    Renderer* r = items[at];
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / 2;
+        if (Key(items[parent]) <= Key(r)) break;
+        Place(at, items[parent]);
+        at = parent;
+    }
+    Place(at, r);
+}
+
+void RenderSystem::SleepHeap::SiftDown(std::size_t at) {
+    Renderer* r = items[at];
+    const std::size_t count = items.size();
     for (;;) {
-        std::size_t child = slot * 2 + 1;
+        std::size_t child = at * 2 + 1;
         if (child >= count) break;
-        if (child + 1 < count && m_sleepers[child + 1]->m_sleepUntil < m_sleepers[child]->m_sleepUntil)
-            ++child;
-        if (r->m_sleepUntil <= m_sleepers[child]->m_sleepUntil) break;
-        Place(slot, m_sleepers[child]);
-        slot = child;
+        if (child + 1 < count && Key(items[child + 1]) < Key(items[child])) ++child;
+        if (Key(r) <= Key(items[child])) break;
+        Place(at, items[child]);
+        at = child;
     }
-    Place(slot, r);
+    Place(at, r);
 }
 
 void RenderSystem::BuildFrame(const std::vector<CameraCull>& culls) {

@@ -47,7 +47,7 @@ public:
     int visibleCount() const { return m_visibleCount; }
     /// Renderers culled one by one each frame, and those asleep out of every camera's reach.
     int awakeCount() const { return static_cast<int>(m_renderers.size()); }
-    int sleepingCount() const { return static_cast<int>(m_sleepers.size()); }
+    int sleepingCount() const { return static_cast<int>(m_sleepers.items.size()); }
     /// The backend's draw calls for the last frame (0 without a backend).
     int drawCalls() const { return m_backend ? m_backend->drawCalls() : 0; }
 
@@ -70,18 +70,30 @@ public:
 private:
     struct CameraCull;
     void BuildFrame(const std::vector<CameraCull>& culls);
-    // Sleepers: renderers out of every camera's reach, kept out of the per-frame loop in a heap ordered by
-    // the travel at which they could come into reach. What moved wakes at once.
-    void Sleep(Renderer* renderer);
+    // Sleepers: renderers out of every camera's reach or view, kept out of the per-frame loop until the
+    // cameras have travelled (or turned, for those outside a view) far enough to bring them in. What moved
+    // wakes at once.
+    void Sleep(Renderer* renderer, double travel, double turn);
     void Wake(Renderer* renderer);
     void WakeMoved();
     void WakeReached();
-    void SiftUp(std::size_t slot);
-    void SiftDown(std::size_t slot);
-    void Place(std::size_t slot, Renderer* renderer);
+
+    // A min-heap of sleepers on one of their wake points.
+    struct SleepHeap {
+        bool byTurn = false; // keyed on m_turnUntil (slot m_turnSlot), else on m_sleepUntil (m_sleepSlot)
+        std::vector<Renderer*> items;
+        double Key(const Renderer* renderer) const;
+        int& Slot(Renderer* renderer) const;
+        void Push(Renderer* renderer);
+        void Remove(Renderer* renderer);
+        void SiftUp(std::size_t at);
+        void SiftDown(std::size_t at);
+        void Place(std::size_t at, Renderer* renderer);
+    };
 
     std::vector<Renderer*> m_renderers; // awake, in registration order
-    std::vector<Renderer*> m_sleepers;  // min-heap on m_sleepUntil
+    SleepHeap m_sleepers{false, {}};    // every sleeper, by travel
+    SleepHeap m_turnSleepers{true, {}}; // those outside a view, by turn too
     std::vector<Renderer*> m_woken;     // woken or switched on, merged into m_renderers before culling
     std::vector<Ref<Renderer>> m_switchedOff; // switched off while seen: unseen at the next render
     std::uint64_t m_registered = 0;
@@ -95,6 +107,8 @@ private:
     // How far, at most, cameras and moving things may have come closer to anything since the start: sleeping
     // renderers wake once it passes the gap they had. Camera changes that widen the view jump it.
     double m_travel = 0.0;
+    // How far, at most, the cameras' views have turned since the start (radians, every camera's added up).
+    double m_turn = 0.0;
     struct CameraState {
         Vector3 position;
         Quaternion rotation;

@@ -65,6 +65,8 @@ private:
     // around them) have travelled this far: see RenderSystem::Render.
     double m_sleepUntil = 0.0;
     int m_sleepSlot = -1;          // place in the RenderSystem's heap of sleepers, -1 while awake
+    double m_turnUntil = 0.0;      // and, outside a view, the turn at which it could come into view
+    int m_turnSlot = -1;
     bool m_cullListed = false;     // culled (awake or asleep); off while the renderer is disabled or idle
     bool m_idle = false;           // SetIdle(true) and set aside
     std::uint64_t m_cullOrder = 0; // registration order: the awake list is kept in it
