@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -75,18 +76,6 @@ void Engine::RunFrames(int frames, float deltaSeconds) {
 }
 
 namespace {
-// A hook that throws costs that component its step, not the game: log it and go on with the rest.
-template <typename Hook>
-inline void Guarded(Component* c, const char* hook, Hook&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(Log::Cat(hook, " of a component on ", c->name(), " failed: ", e.what()));
-    } catch (...) {
-        Log::Error(Log::Cat(hook, " of a component on ", c->name(), " failed"));
-    }
-}
-
 inline bool Runnable(const Component* c) {
     return c->enabled() && !c->IsDestroying() && c->gameObject()->activeInHierarchy();
 }
@@ -169,7 +158,7 @@ void Engine::Frame(float realDeltaSeconds) {
         auto work = std::move(m_endOfFrameWork);
         m_endOfFrameWork.clear();
         for (auto& w : work)
-            w();
+            Guarded(nullptr, "End-of-frame work", w);
     }
     FlushDestroys();
     m_phase = Phase::Idle;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -74,11 +75,11 @@ Scene* Engine::BuildScene(const std::string& name, LoadSceneMode mode, Scene* sc
     {
         BuildScope build;
         SceneBuilder make = builder->second; // the builder may register scenes
-        make(*scene);
+        Guarded(nullptr, "Building a scene", [&] { make(*scene); });
     }
     if (mode == LoadSceneMode::Additive && previousActive && previousActive->m_loaded)
         m_activeScene = previousActive;
-    m_sceneLoaded.Invoke(*scene, mode);
+    Guarded(nullptr, "A scene-loaded handler", [&] { m_sceneLoaded.Invoke(*scene, mode); });
     if (--m_loadHold == 0 && !inFrame()) RunPendingLoads();
     return scene;
 }
@@ -101,7 +102,7 @@ void Engine::UnloadNow(Scene* scene) {
                 break;
             }
     }
-    m_sceneUnloaded.Invoke(*scene);
+    Guarded(nullptr, "A scene-unloaded handler", [&] { m_sceneUnloaded.Invoke(*scene); });
 }
 
 void Engine::RunPendingLoads() {

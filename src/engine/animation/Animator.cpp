@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationBehaviours.h"
 #include "engine/animation/AnimationClipBinding.h"
@@ -242,7 +243,7 @@ void Animator::EnterState(int state, float normalizedTime) {
     if (list.empty()) return;
     AnimatorStateInfo info = MakeInfo({state, normalizedTime});
     for (std::size_t i = 0; i < list.size(); ++i)
-        list[i]->OnStateEnter(*this, info, 0);
+        Guarded(this, "OnStateEnter", [&] { list[i]->OnStateEnter(*this, info, 0); });
 }
 
 void Animator::ExitState(const Playing& p) {
@@ -250,7 +251,7 @@ void Animator::ExitState(const Playing& p) {
     if (list.empty()) return;
     AnimatorStateInfo info = MakeInfo(p);
     for (std::size_t i = 0; i < list.size(); ++i)
-        list[i]->OnStateExit(*this, info, 0);
+        Guarded(this, "OnStateExit", [&] { list[i]->OnStateExit(*this, info, 0); });
 }
 
 void Animator::UpdateBehaviours(const Playing& p) {
@@ -258,7 +259,7 @@ void Animator::UpdateBehaviours(const Playing& p) {
     if (list.empty()) return;
     AnimatorStateInfo info = MakeInfo(p);
     for (std::size_t i = 0; i < list.size(); ++i)
-        list[i]->OnStateUpdate(*this, info, 0);
+        Guarded(this, "OnStateUpdate", [&] { list[i]->OnStateUpdate(*this, info, 0); });
 }
 
 void Animator::Advance(Playing& p, float deltaTime, float& previous) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -67,7 +68,7 @@ void ParticleSimulation::DispatchCollisions() {
         for (const Ref<Component>& ref : targets) {
             Component* c = ref.Get();
             if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-            c->OnParticleCollision(other);
+            Guarded(c, "OnParticleCollision", [&] { c->OnParticleCollision(other); });
             if (!receiver.activeInHierarchy()) break;
         }
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/physics/BulletWorld.h"
@@ -646,13 +647,22 @@ void BulletWorld::Dispatch(const PairState& pair, Phase phase) {
             if (!c || !c->isActiveAndEnabled() || !pair.a || !pair.b) continue;
             switch (phase) {
             case Phase::Enter:
-                pair.trigger ? c->OnTriggerEnter(*other) : c->OnCollisionEnter(collision);
+                if (pair.trigger)
+                    Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*other); });
+                else
+                    Guarded(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
                 break;
             case Phase::Stay:
-                pair.trigger ? c->OnTriggerStay(*other) : c->OnCollisionStay(collision);
+                if (pair.trigger)
+                    Guarded(c, "OnTriggerStay", [&] { c->OnTriggerStay(*other); });
+                else
+                    Guarded(c, "OnCollisionStay", [&] { c->OnCollisionStay(collision); });
                 break;
             case Phase::Exit:
-                pair.trigger ? c->OnTriggerExit(*other) : c->OnCollisionExit(collision);
+                if (pair.trigger)
+                    Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(*other); });
+                else
+                    Guarded(c, "OnCollisionExit", [&] { c->OnCollisionExit(collision); });
                 break;
             }
         }

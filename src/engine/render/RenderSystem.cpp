@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -287,9 +288,9 @@ void RenderSystem::Render() {
             Component* c = ref.Get();
             if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
             if (change.visible)
-                c->OnBecameVisible();
+                Guarded(c, "OnBecameVisible", [c] { c->OnBecameVisible(); });
             else
-                c->OnBecameInvisible();
+                Guarded(c, "OnBecameInvisible", [c] { c->OnBecameInvisible(); });
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/HookGuard.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
@@ -51,7 +52,7 @@ void Execute(GameObject* go, F&& call) {
     for (const Ref<Component>& ref : targets) {
         Component* c = ref.Get();
         if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        call(*dynamic_cast<I*>(c));
+        Guarded(c, "A pointer event", [&] { call(*dynamic_cast<I*>(c)); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsFixture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/Mesh.h"
 
@@ -163,6 +164,36 @@ TEST_F(ContactTest, AChildColliderOfABodyIsNamedAndItsBodyObjectHearsToo) {
     EXPECT_NE(std::find(events.begin(), events.end(), "Low.CollisionEnter(Ground)"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "Bike.CollisionEnter(Ground)"), events.end());
     EXPECT_EQ(std::find(events.begin(), events.end(), "Ground.CollisionEnter(High)"), events.end());
+}
+
+// A contact or trigger hook that throws costs that call only: the failure is logged, the other listeners and
+// the other side still hear it, and the next step runs and reports as usual.
+class ThrowsOnContact : public Component {
+public:
+    void OnCollisionEnter(const Collision&) override { throw std::runtime_error("bent fork"); }
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("gate jammed"); }
+};
+
+TEST_F(ContactTest, AThrowingContactHookIsLoggedAndTheNextStepRuns) {
+    LogCapture log;
+    Ground();
+    Rigidbody* box = DynamicBox("Box", {0.0f, 0.6f, 0.0f});
+    box->gameObject()->AddComponent<ThrowsOnContact>();
+    GameObject* gate = Object("Gate", {0.0f, 0.5f, 0.0f});
+    auto* volume = gate->AddComponent<BoxCollider>();
+    volume->SetSize({3.0f, 3.0f, 3.0f});
+    volume->isTrigger = true;
+    Frames(30);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OnCollisionEnter of a component on Box failed: bent fork"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OnTriggerEnter of a component on Box failed: gate jammed"));
+    const Events events = Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Box.CollisionEnter(Ground)"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "Ground.CollisionEnter(Box)"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "Gate.TriggerEnter(Box)"), events.end());
+    Frame();
+    const Events next = Take();
+    EXPECT_NE(std::find(next.begin(), next.end(), "Box.CollisionStay(Ground)"), next.end());
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f);
 }
 
 } // namespace
