@@ -1,3 +1,4 @@
+#include "core/GameLayers.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,8 +31,8 @@ struct RoadMesh {
 
     RoadMesh() {
         const float columns[] = {-8.0f, -5.0f, 0.0f, 5.0f, 8.0f};
-        const int areas[] = {NavMesh::LEFT_AREA, NavMesh::WALKABLE_AREA, NavMesh::WALKABLE_AREA,
-                             NavMesh::RIGHT_AREA};
+        const int areas[] = {GameLayers::LEFT_VERGE_AREA, NavMesh::WALKABLE_AREA, NavMesh::WALKABLE_AREA,
+                             GameLayers::RIGHT_VERGE_AREA};
         const int rows = static_cast<int>(ROAD_LENGTH / ROW_LENGTH);
         for (int r = 0; r <= rows; ++r) {
             const float z = r * ROW_LENGTH;
@@ -92,7 +93,7 @@ BENCHMARK(NavMeshSamplePosition)
     ->Args({10, NavMesh::AllAreas})
     ->Args({25, NavMesh::AllAreas})
     ->Args({10, 1 << NavMesh::WALKABLE_AREA})
-    ->Args({25, (1 << NavMesh::LEFT_AREA) | (1 << NavMesh::RIGHT_AREA)});
+    ->Args({25, (1 << GameLayers::LEFT_VERGE_AREA) | (1 << GameLayers::RIGHT_VERGE_AREA)});
 
 } // namespace
 } // namespace zorbel

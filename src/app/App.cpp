@@ -14,6 +14,7 @@
 #include "app/view/ViewRunner.h"
 #include "app/view/WorldLook.h"
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -35,8 +36,6 @@
 namespace zorbel {
 
 int App::Run() {
-    if (m_options.seed) Random::InitState(*m_options.seed);
-
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
@@ -57,7 +56,21 @@ int App::Run() {
         std::fprintf(stderr, "zorbel: the levels in %s can't be used\n", contentDir.string().c_str());
         return 2;
     }
-    FixedLevelFlow flow;
+    int exitCode = 0;
+    {
+        // Everything the game keeps beyond the store lives in the engine and ends with it.
+        Engine engine;
+        exitCode = RunInEngine(engine, catalog, store.get(), dataDir, contentDir);
+    }
+    if (store) store->Save();
+    return exitCode;
+}
+
+int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
+                     const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
+    GameLayers::Register();
+    if (m_options.seed) Random::InitState(*m_options.seed);
+    FixedLevelFlow& flow = LevelFlow::StandIn();
     if (m_options.level) {
         auto level = catalog.Find(*m_options.level);
         if (!level) {
@@ -72,23 +85,16 @@ int App::Run() {
     } else {
         flow.level = catalog.levels().front();
     }
-    LevelFlow::Install(&flow);
-    if (m_options.scene) {
-        const int code = SceneRunner::Run(m_options, catalog, store.get(), dataDir);
-        LevelFlow::Install(nullptr);
-        if (store) store->Save();
-        return code;
-    }
+    if (m_options.scene) return SceneRunner::Run(engine, m_options, catalog, store, dataDir);
 
     bool headless = m_options.headless;
     std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
 
     int exitCode = 0;
     {
-        Engine engine;
         // The save manager and the progress facade live from the first frame to the last, in every mode.
         ProgressBootstrap progress;
-        progress.Start(store.get(), dataDir);
+        progress.Start(store, dataDir);
         catalog.RegisterScenes();
         SceneManager::LoadScene(flow.level.levelName);
 
@@ -163,7 +169,7 @@ int App::Run() {
             summary["seed"] = m_options.seed.value_or(1);
             summary["result"] = outcome;
             summary["cause"] = cause;
-            summary["race_time"] = Game::transcurrentTime;
+            summary["race_time"] = Game::transcurrentTime.Get();
             summary["frames"] = static_cast<std::int64_t>(Time::frameCount());
             summary["wall_seconds"] = wallSeconds;
             summary["distance"] = result ? result->distance() : 0.0f;
@@ -174,7 +180,8 @@ int App::Run() {
             summary["crashes_traffic"] = result ? result->crashesTraffic() : 0;
             summary["powers_fired"] = result ? result->powersFired() : 0;
             summary["vehicles_destroyed"] = result ? result->vehiclesDestroyed() : 0;
-            const RaceResult::ScoringCounts scoring = result ? result->scoring() : RaceResult::ScoringCounts{};
+            const RaceResult::ScoringCounts scoring =
+                result ? result->scoring() : RaceResult::ScoringCounts{};
             summary["coins"] = scoring.coins;
             summary["combos"] = scoring.combos;
             summary["overtakes"] = scoring.overtakes;
@@ -187,8 +194,6 @@ int App::Run() {
         }
         progress.OnQuit();
     }
-    LevelFlow::Install(nullptr);
-    if (store) store->Save();
     return exitCode;
 }
 

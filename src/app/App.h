@@ -1,10 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
 
 namespace zorbel {
+
+class Engine;
+class KeyValueStore;
+class LevelCatalog;
 
 /// The game as a program: reads its content and data folders, runs the frame loop, reports.
 class App {
@@ -15,6 +20,10 @@ public:
     int Run();
 
 private:
+    /// Everything that needs the engine: the race or scene asked for, with its windows and reports.
+    int RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
+                    const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
+
     CommandLine m_options;
 };
 

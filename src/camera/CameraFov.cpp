@@ -17,7 +17,7 @@ namespace zorbel {
 void CameraFov::Start() {
     m_camera = GetComponent<Camera>();
     m_follow = GetComponent<CameraPlayerFollow>();
-    if (!m_follow) m_follow = CameraPlayerFollow::instance;
+    if (!m_follow) m_follow = CameraPlayerFollow::instance.Get();
     m_rider = PlayerCameraRider::Find(m_riderOwner);
     if (!m_camera) {
         Log::Warning("CameraFov: no camera on the object");

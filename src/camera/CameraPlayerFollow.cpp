@@ -36,15 +36,11 @@ void CameraPlayerFollow::Awake() {
     instance = this;
     m_camera = GetComponent<Camera>();
     m_body = GetComponent<Rigidbody>();
-    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&CameraPlayerFollow::LevelDone>(this));
-    m_listening = true;
+    Keep(Hermes::Subscribe(HermesEvent::LevelDone,
+                           Hermes::Callback::From<&CameraPlayerFollow::LevelDone>(this)));
 }
 
 void CameraPlayerFollow::OnDestroy() {
-    if (m_listening)
-        Hermes::RemoveListener(HermesEvent::LevelDone,
-                               Hermes::Callback::From<&CameraPlayerFollow::LevelDone>(this));
-    m_listening = false;
     if (instance == this) instance = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +18,7 @@ class Rigidbody;
 class CameraPlayerFollow : public Component {
 public:
     /// The race's follow camera; null when there is none.
-    static inline CameraPlayerFollow* instance = nullptr;
+    static constexpr InstanceSlot<CameraPlayerFollow> instance{};
 
     // Normal framing: distance behind, height above and look-ahead distance.
     float distance = 8.0f;
@@ -106,7 +107,6 @@ private:
     float m_teleportTime = 0.0f;
     bool m_isTeleport = false;
     bool m_isFollow = true;
-    bool m_listening = false;
 
     Ref<Camera> m_camera;
     Ref<Rigidbody> m_body;

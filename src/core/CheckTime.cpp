@@ -24,12 +24,8 @@ void CheckTime::Awake() {
     m_renders.clear();
     for (MeshRenderer* r : GetComponentsInChildren<MeshRenderer>(true))
         m_renders.emplace_back(r);
-    SceneManager::sceneLoaded().Add(Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this));
-}
-
-void CheckTime::OnDestroy() {
-    SceneManager::sceneLoaded().Remove(
-        Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this));
+    Keep(SceneManager::sceneLoaded().Subscribe(
+        Delegate<Scene&, LoadSceneMode>::From<&CheckTime::OnSceneLoaded>(this)));
 }
 
 void CheckTime::OnSceneLoaded(Scene& scene, LoadSceneMode) {
@@ -45,7 +41,7 @@ void CheckTime::OnTriggerEnter(Collider& other) {
     int layer = other.gameObject()->layer();
     if (layer < 0 || layer >= 32 || layerPlayer.value != (1 << layer)) return;
     if (index != m_indexInstance) return;
-    ++m_indexInstance;
+    m_indexInstance += 1;
     Hermes::Broadcast(HermesEvent::AddTimeBonus, static_cast<float>(timeBonus));
     IsUsed = true;
 

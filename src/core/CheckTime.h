@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/RaceState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
@@ -34,13 +35,14 @@ public:
     static int indexInstance() { return m_indexInstance; }
 
     void Awake() override;
-    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
     void OnSceneLoaded(Scene& scene, LoadSceneMode mode);
 
-    static inline int m_indexInstance = 0;
+    struct IndexTag;
+    // The race's own: a new race scene starts again from checkpoint 0.
+    static constexpr RaceValue<int, IndexTag> m_indexInstance{0};
     std::vector<Ref<MeshRenderer>> m_renders;
 };
 

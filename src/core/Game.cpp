@@ -2,14 +2,22 @@
 
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
+#include "core/RaceState.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace zorbel {
 
 void Game::Awake() {
+    RaceScene::Set(gameObject()->scene());
     s_timeElapsed = static_cast<float>(LevelFlow::Current().CurrentLevel().maxTime);
     transcurrentTime = 0.0f;
     m_countDownIsActive = false;
+}
+
+void Game::OnDestroy() {
+    if (RaceScene::Current() == gameObject()->scene()) RaceScene::Set(nullptr);
 }
 
 void Game::Update() {

@@ -1,10 +1,11 @@
 #include "core/Hermes.h"
 
-#include "engine/Log.h"
-
+#include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <unordered_map>
+
+#include "engine/EngineContext.h"
+#include "engine/Log.h"
 
 namespace zorbel {
 
@@ -16,43 +17,42 @@ struct Hermes::OtherTable {
             return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
         }
     };
-    std::unordered_map<Key, EntryBase*, Hash> entries; // owning
+    std::unordered_map<Key, std::unique_ptr<EntryBase>, Hash> entries;
 };
 
-Hermes::OtherTable& Hermes::Others() {
-    // Never destroyed, like the fast array, so removal from objects torn down at exit stays safe.
-    static auto* table = new OtherTable();
-    return *table;
+Hermes::Tables::Tables() : others(std::make_unique<OtherTable>()) {}
+Hermes::Tables::~Tables() = default;
+
+Hermes::Tables* Hermes::CurrentTables() {
+    EngineContext* context = EngineContext::TryCurrent();
+    return context ? &context->Get<Tables>() : nullptr;
 }
 
-Hermes::EntryBase* Hermes::FindOther(const Key& key) {
-    auto& entries = Others().entries;
+std::weak_ptr<Hermes::Tables> Hermes::WatchTables() {
+    EngineContext* context = EngineContext::TryCurrent();
+    return context ? context->Watch<Tables>() : std::weak_ptr<Tables>();
+}
+
+Hermes::EntryBase* Hermes::FindOther(Tables& tables, const Key& key) {
+    auto& entries = tables.others->entries;
     const auto it = entries.find(key);
-    return it == entries.end() ? nullptr : it->second;
+    return it == entries.end() ? nullptr : it->second.get();
 }
 
-void Hermes::InsertOther(const Key& key, std::unique_ptr<EntryBase> entry) {
-    Others().entries.emplace(key, entry.get());
-    entry.release();
+void Hermes::InsertOther(Tables& tables, const Key& key, std::unique_ptr<EntryBase> entry) {
+    tables.others->entries.emplace(key, std::move(entry));
 }
 
-void Hermes::EraseOther(const Key& key) {
-    auto& entries = Others().entries;
-    const auto it = entries.find(key);
-    if (it == entries.end()) return;
-    delete it->second;
-    entries.erase(it);
+void Hermes::EraseOther(Tables& tables, const Key& key) {
+    tables.others->entries.erase(key);
 }
 
 void Hermes::Clear() {
-    for (EntryBase*& entry : s_events) {
-        delete entry;
-        entry = nullptr;
-    }
-    auto& entries = Others().entries;
-    for (auto& [key, entry] : entries)
-        delete entry;
-    entries.clear();
+    Tables* tables = CurrentTables();
+    if (!tables) return;
+    for (auto& entry : tables->events)
+        entry.reset();
+    tables->others->entries.clear();
 }
 
 void Hermes::LogUnassigned(const std::string& name) {
@@ -67,8 +67,17 @@ void Hermes::LogRemoveFailed(std::string_view description, const std::string& na
     Log::Error(Log::Cat(description, " Evento: ", name));
 }
 
-void Hermes::ThrowInvalid(std::string_view description, const std::string& name) {
-    throw std::invalid_argument(Log::Cat(description, " Evento: ", name));
+void Hermes::LogRefused(std::string_view description, const std::string& name) {
+    Log::Error(Log::Cat("Handler refused: ", description, " Evento: ", name));
+}
+
+void Hermes::LogMistyped(EntryBase& entry, const void* kind, const std::string& name) {
+    // A broadcaster that gets the type wrong usually does so every frame: once is enough to find it.
+    if (std::find(entry.mistypedSeen.begin(), entry.mistypedSeen.end(), kind) != entry.mistypedSeen.end())
+        return;
+    entry.mistypedSeen.push_back(kind);
+    Log::Error(
+        Log::Cat("The broadcast's argument type differs from the event's handler type. Evento: ", name));
 }
 
 } // namespace zorbel

@@ -1,29 +1,26 @@
 #include "core/LevelFlow.h"
 
+#include "engine/Installed.h"
 #include "engine/SceneManager.h"
 
 namespace zorbel {
 
-namespace {
-FixedLevelFlow& StandIn() {
-    static FixedLevelFlow flow;
-    return flow;
-}
-LevelFlow* s_installed = nullptr;
-} // namespace
-
 void LevelFlow::Install(LevelFlow* flow) {
-    s_installed = flow;
+    Installed<LevelFlow, FixedLevelFlow>::Install(flow);
 }
 
 LevelFlow& LevelFlow::Current() {
-    return s_installed ? *s_installed : StandIn();
+    return Installed<LevelFlow, FixedLevelFlow>::Current();
 }
 
 void FixedLevelFlow::LoadCountDownTime() {
     ++countDownRequests;
     if (SceneManager::IsRegistered("Count Down 10"))
         SceneManager::LoadScene("Count Down 10", LoadSceneMode::Additive);
+}
+
+FixedLevelFlow& LevelFlow::StandIn() {
+    return Installed<LevelFlow, FixedLevelFlow>::standIn();
 }
 
 } // namespace zorbel

@@ -4,6 +4,8 @@
 
 namespace zorbel {
 
+class FixedLevelFlow;
+
 /// What the race core asks of the level flow, which sits above it: the level being played, and the
 /// last-ten-seconds countdown page. The level flow installs itself; until one is installed a stand-in serves
 /// a default level and loads the countdown page by its scene name when that scene exists.
@@ -15,9 +17,12 @@ public:
     /// Lays the "Count Down 10" page over the race.
     virtual void LoadCountDownTime() = 0;
 
-    /// Makes `flow` the one the race core talks to (null: back to the stand-in). The caller keeps ownership.
+    /// Makes `flow` the one the race core talks to in the running engine (null: back to the engine's
+    /// stand-in). The caller keeps ownership.
     static void Install(LevelFlow* flow);
     static LevelFlow& Current();
+    /// The running engine's stand-in, which serves while nothing is installed.
+    static FixedLevelFlow& StandIn();
 };
 
 /// The stand-in level flow: a level set by hand (tests, the command line) and a plain overlay load.

@@ -8,9 +8,22 @@ namespace zorbel {
 
 Component::Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    EndSubscriptions();
+}
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
+void Component::EndSubscriptions() {
+    // An ending subscription may run code that keeps another: take them one at a time.
+    while (!m_subscriptions.empty()) {
+        Subscription last = std::move(m_subscriptions.back());
+        m_subscriptions.pop_back();
+        last.Reset();
+    }
+}
+
+Transform* Component::transform() const {
+    return m_gameObject ? m_gameObject->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -43,6 +56,8 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().StopRoutinesOf(this);
+}
 
 } // namespace zorbel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -19,10 +20,11 @@ struct Collision;
 /// Game code is written as components on game objects; the engine calls their hooks.
 ///
 /// Order: `Awake` of every object made by one scene load or instantiate runs before any `Start`; `Start` runs
-/// once, before the first `Update` (or `FixedUpdate`) of an enabled component; each frame runs the fixed steps
-/// (`FixedUpdate`, physics, contacts), then `Update`, routines, `LateUpdate`, and the end-of-frame work. Within a
-/// phase components run in creation order, depth-first from the root. Hooks run only while the component is
-/// enabled and its object is active in the hierarchy (`Awake` needs only the active object).
+/// once, before the first `Update` (or `FixedUpdate`) of an enabled component; each frame runs the fixed
+/// steps
+/// (`FixedUpdate`, physics, contacts), then `Update`, routines, `LateUpdate`, and the end-of-frame work.
+/// Within a phase components run in creation order, depth-first from the root. Hooks run only while the
+/// component is enabled and its object is active in the hierarchy (`Awake` needs only the active object).
 class Component : public Object {
 public:
     ~Component() override;
@@ -52,6 +54,12 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+
+    /// Keeps a subscription (a bus handler, an event handler) for as long as this component lives: it ends
+    /// right after OnDestroy, so a destroyed component is never called back.
+    void Keep(Subscription subscription) {
+        if (subscription) m_subscriptions.push_back(std::move(subscription));
+    }
 
     // Life cycle.
     virtual void Awake() {}
@@ -103,7 +111,11 @@ private:
         HOOK_VISIBILITY = 8,
     };
 
+    /// Ends the kept subscriptions, newest first.
+    void EndSubscriptions();
+
     GameObject* m_gameObject = nullptr;
+    std::vector<Subscription> m_subscriptions;
     Cloner m_cloner = nullptr;
     std::uint8_t m_hooks = 0;
     bool m_enabled = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -22,13 +23,15 @@ public:
 
     /// Wraps a lambda or any other callable object; equal only to copies of itself.
     template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
-                                                       std::is_invocable_v<std::decay_t<F>&, Args...>>>
+                                                      std::is_invocable_v<std::decay_t<F>&, Args...>>>
     Delegate(F&& callable) { // NOLINT: implicit on purpose, handlers are written inline
         using Fn = std::decay_t<F>;
         auto state = std::make_shared<Fn>(std::forward<F>(callable));
         m_target = state.get();
         m_state = std::move(state);
-        m_thunk = [](void* target, Args... args) { (*static_cast<Fn*>(target))(std::forward<Args>(args)...); };
+        m_thunk = [](void* target, Args... args) {
+            (*static_cast<Fn*>(target))(std::forward<Args>(args)...);
+        };
     }
 
     /// Calls `(object->*Method)(args...)`.
@@ -63,15 +66,67 @@ private:
     std::shared_ptr<void> m_state; // owns a wrapped lambda
 };
 
+/// Undoes one registration (an event handler, a bus handler, a callback) when it goes out of scope or is
+/// reset; moving it hands the duty on. What it registered with is watched weakly: if that has already gone
+/// (its engine ended, its event was destroyed), going out of scope does nothing. Components keep theirs with
+/// Component::Keep, which ends them right after OnDestroy.
+class Subscription {
+public:
+    Subscription() = default;
+    /// `undo` runs once, when the subscription ends; it must itself check that its target still exists.
+    explicit Subscription(std::function<void()> undo) : m_undo(std::move(undo)) {}
+    Subscription(Subscription&& other) noexcept : m_undo(std::exchange(other.m_undo, nullptr)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            m_undo = std::exchange(other.m_undo, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    /// Ends the subscription now.
+    void Reset() {
+        if (auto undo = std::exchange(m_undo, nullptr)) undo();
+    }
+    /// Still subscribed.
+    explicit operator bool() const { return static_cast<bool>(m_undo); }
+
+private:
+    std::function<void()> m_undo;
+};
+
 /// A multicast callback: handlers run in the order they were added.
 ///
 /// An invocation works on the handler list as it was when it began, so handlers may add or remove handlers
-/// (their own event's too); such changes count from the next invocation. Adding the same handler twice makes it
-/// run twice; Remove takes out the most recently added occurrence.
+/// (their own event's too); such changes count from the next invocation. Adding the same handler twice makes
+/// it run twice; Remove takes out the most recently added occurrence.
 template <typename... Args>
 class Event {
 public:
     using Handler = Delegate<Args...>;
+
+    Event() = default;
+    // A copy gets the handlers but not the subscriptions' watch: those belong to the original.
+    Event(const Event& other) : m_handlers(other.m_handlers) {}
+    Event& operator=(const Event& other) {
+        m_handlers = other.m_handlers;
+        return *this;
+    }
+    ~Event() = default;
+
+    /// Adds a handler and hands back the subscription that removes it again when it ends.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!handler) return {};
+        Add(handler);
+        if (!m_alive) m_alive = std::make_shared<char>(0);
+        return Subscription(
+            [event = this, alive = std::weak_ptr<char>(m_alive), handler = std::move(handler)] {
+                if (!alive.expired()) event->Remove(handler);
+            });
+    }
 
     /// Adds a handler; an empty one is ignored (it would have nothing to call).
     void Add(Handler handler) {
@@ -109,7 +164,8 @@ public:
     void Invoke(Args... args) const {
         if (!m_handlers) return;
         std::shared_ptr<const List> snapshot = m_handlers; // keeps the list alive if a handler edits it
-        for (const auto& h : *snapshot) h(args...);
+        for (const auto& h : *snapshot)
+            h(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -125,38 +181,7 @@ public:
 private:
     using List = std::vector<Handler>;
     std::shared_ptr<List> m_handlers; // copy-on-write; null when there are no handlers
-};
-
-/// Removes a handler from an event when it goes out of scope; for listeners that may die before the event.
-template <typename... Args>
-class Subscription {
-public:
-    Subscription() = default;
-    Subscription(Event<Args...>& event, Delegate<Args...> handler) : m_event(&event), m_handler(std::move(handler)) {
-        m_event->Add(m_handler);
-    }
-    Subscription(Subscription&& other) noexcept
-        : m_event(std::exchange(other.m_event, nullptr)), m_handler(std::move(other.m_handler)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            m_event = std::exchange(other.m_event, nullptr);
-            m_handler = std::move(other.m_handler);
-        }
-        return *this;
-    }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-    ~Subscription() { Reset(); }
-
-    void Reset() {
-        if (m_event) m_event->Remove(m_handler);
-        m_event = nullptr;
-    }
-
-private:
-    Event<Args...>* m_event = nullptr;
-    Delegate<Args...> m_handler;
+    std::shared_ptr<char> m_alive;    // watched by this event's subscriptions; made with the first one
 };
 
 } // namespace zorbel

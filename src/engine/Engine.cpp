@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <exception>
 
@@ -12,9 +13,19 @@ namespace zorbel {
 
 Engine* Engine::s_current = nullptr;
 
+void Engine::MakeCurrent(Engine* engine) {
+    s_current = engine;
+    EngineContext::s_current = engine ? &engine->m_context : nullptr;
+}
+
 Engine::Engine() {
-    if (s_current) Log::Warning("A second engine was made; it replaces the first as the current one");
-    s_current = this;
+    if (s_current) {
+        Log::Warning("A second engine was made; it replaces the first as the current one");
+        // Engines stack: when this one ends, the one it replaced is current again.
+        m_below = s_current;
+        s_current->m_above = this;
+    }
+    MakeCurrent(this);
     m_persistent = NewScene("DontDestroyOnLoad", Scene::Kind::Persistent);
     m_persistent->m_loaded = true;
     m_loaded.push_back(m_persistent);
@@ -27,8 +38,8 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    Engine* previous = s_current;
-    s_current = this; // teardown hooks may still reach for the engine
+    Engine* previous = s_current == this ? m_below : s_current;
+    MakeCurrent(this); // teardown hooks may still reach for the engine
     m_phase = Phase::Idle;
     // Everything goes, persistent objects and templates too; OnDisable and OnDestroy still run.
     for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it) {
@@ -47,7 +58,15 @@ Engine::~Engine() {
         RemoveSystem(it->get());
     m_systemBySlot.clear();
     m_ownedSystems.clear();
-    s_current = previous == this ? nullptr : previous;
+    // Out of the stack of engines, wherever it sits in it.
+    if (m_above) m_above->m_below = m_below;
+    if (m_below) m_below->m_above = m_above;
+    MakeCurrent(previous);
+}
+
+std::size_t Engine::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -82,7 +101,7 @@ inline bool Runnable(const Component* c) {
 } // namespace
 
 void Engine::Frame(float realDeltaSeconds) {
-    s_current = this;
+    if (s_current != this) MakeCurrent(this);
     realDeltaSeconds = std::max(0.0f, realDeltaSeconds);
     TimeState& t = m_time;
     ++t.frameCount;
@@ -437,6 +456,7 @@ void Engine::DestroyObjectTree(GameObject* root) {
                 c->m_awoken = false;
                 Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
             }
+            c->EndSubscriptions();
         }
     // Out of the hierarchy, then freed children first.
     Transform* t = root->m_transform;
@@ -466,6 +486,7 @@ void Engine::DestroyComponent(Component* c) {
         c->m_awoken = false;
         Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
+    c->EndSubscriptions();
     StopRoutinesOf(c);
     for (EngineSystem* system : m_systems)
         system->ComponentDestroyed(*c);

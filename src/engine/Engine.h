@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/EngineContext.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -34,10 +35,12 @@ public:
     virtual void ComponentDestroyed(Component&) {}
 };
 
-/// The running game: the object table, scenes, the frame loop, routines and the clock.
+/// The running game: the object table, scenes, the frame loop, routines, the clock, and the context that
+/// holds every other piece of the game's state (EngineContext).
 ///
-/// One engine is current at a time (the static facades GameObject::Create, Time, SceneManager act on it). Tests
-/// make one per test; the game makes one in main().
+/// One engine is current at a time (the static facades GameObject::Create, Time, SceneManager, and the game's
+/// own `instance` slots and statics act on it). Tests make one per test; the game makes one in main(). When
+/// an engine ends, everything it held ends with it.
 class Engine {
 public:
     Engine();
@@ -54,6 +57,7 @@ public:
     bool inFrame() const { return m_phase != Phase::Idle; }
 
     const TimeState& time() const { return m_time; }
+    EngineContext& context() { return m_context; }
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
@@ -75,7 +79,8 @@ public:
         // Systems are looked up many times a frame: each type's answer is kept once found. They are only
         // ever added until the engine goes, so a kept answer stays the first match in the list.
         const std::size_t slot = SystemSlot<T>();
-        if (slot < m_systemBySlot.size() && m_systemBySlot[slot]) return static_cast<T*>(m_systemBySlot[slot]);
+        if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
+            return static_cast<T*>(m_systemBySlot[slot]);
         for (auto& owned : m_ownedSystems)
             if (auto* found = dynamic_cast<T*>(owned.get())) {
                 if (slot >= m_systemBySlot.size()) m_systemBySlot.resize(slot + 1, nullptr);
@@ -177,8 +182,16 @@ private:
     Scene* ActiveScene() const { return m_activeScene; }
     Scene* TemplateScene() const { return m_templates; }
 
-    static Engine* s_current;
+    /// Makes `engine` (or none) the current one, with its context.
+    static void MakeCurrent(Engine* engine);
 
+    static Engine* s_current;
+    // The engines made while another was current, as a stack: the one below this one, the one above it.
+    Engine* m_below = nullptr;
+    Engine* m_above = nullptr;
+
+    // First, so it goes last: the objects' teardown hooks still reach the game's state.
+    EngineContext m_context;
     TimeState m_time;
     Phase m_phase = Phase::Idle;
     std::vector<EngineSystem*> m_systems;
@@ -186,17 +199,15 @@ private:
     // FindSystem's answers, by the looked-up type's slot; the stored pointer is already of that type.
     mutable std::vector<void*> m_systemBySlot;
 
-    static std::size_t NextSystemSlot() {
-        static std::size_t next = 0;
-        return next++;
-    }
+    static std::size_t NextSystemSlot(); // numbers the system types, once each for the whole program
     template <typename T>
     static std::size_t SystemSlot() {
         static const std::size_t slot = NextSystemSlot();
         return slot;
     }
 
-    std::vector<std::unique_ptr<GameObject>> m_objects; // every live game object; GameObject::m_slot indexes it
+    std::vector<std::unique_ptr<GameObject>>
+        m_objects; // every live game object; GameObject::m_slot indexes it
     std::vector<Component*> m_updateList;
     std::vector<Component*> m_lateUpdateList;
     std::vector<Component*> m_fixedUpdateList;

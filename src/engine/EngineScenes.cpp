@@ -91,6 +91,7 @@ void Engine::UnloadNow(Scene* scene) {
     for (Transform* root : roots)
         DestroyObjectTree(root->gameObject());
     scene->m_roots.clear();
+    scene->m_state.reset();
     scene->m_loaded = false;
     scene->m_unloading = false;
     std::erase(m_loaded, scene);

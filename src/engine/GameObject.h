@@ -26,8 +26,8 @@ public:
     /// A deep copy of the object tree with its components' fields, in the active scene or under `parent`.
     /// Refs inside the copied tree are pointed at the copies.
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-    static GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
     /// Instantiates the component's object and returns the copy's matching component.
     template <typename T, typename = std::enable_if_t<std::is_base_of_v<Component, T>>>
     static T* Instantiate(const T& original, Transform* parent = nullptr);
@@ -48,10 +48,13 @@ public:
     void SetLayer(int layer) {
         if (layer == m_layer) return;
         m_layer = layer;
-        ++s_layerChanges;
+        ++EngineContext::Current().book.layerChanges;
     }
     /// How many times any object's layer has changed: whoever sorts objects by layer checks it.
-    static std::uint64_t layerChanges() { return s_layerChanges; }
+    static std::uint64_t layerChanges() {
+        const EngineContext* context = EngineContext::TryCurrent();
+        return context ? context->book.layerChanges : 0;
+    }
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
@@ -113,9 +116,8 @@ private:
     Scene* m_scene = nullptr;
     Transform* m_transform = nullptr; // also m_components[0]
     std::vector<std::unique_ptr<Component>> m_components;
-    std::size_t m_slot = 0; // index in the engine's object table
+    std::size_t m_slot = 0;   // index in the engine's object table
     std::uint8_t m_hooks = 0; // every hook its components override (Component::Hook bits)
-    static inline std::uint64_t s_layerChanges = 0;
 };
 
 // ---- templates ----

@@ -1,20 +1,28 @@
 #include "engine/Object.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace zorbel {
 
 namespace {
-std::uint64_t s_nextInstanceId = 1;
+std::uint64_t NextInstanceId() {
+    // Numbered per engine, so every run of a race numbers its objects alike; an object made outside any
+    // engine has no number.
+    EngineContext* context = EngineContext::TryCurrent();
+    return context ? context->book.nextInstanceId++ : 0;
 }
+} // namespace
 
-Object::Object() : m_id(s_nextInstanceId++), m_link(std::make_shared<ObjectLink>(ObjectLink{this})) {}
+Object::Object() : m_id(NextInstanceId()), m_link(std::make_shared<ObjectLink>(ObjectLink{this})) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { m_link->target = nullptr; }
+Object::~Object() {
+    m_link->target = nullptr;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!object) return;
@@ -42,7 +50,8 @@ void Object::DontDestroyOnLoad(Object* object) {
     }
     if (!go) return;
     GameObject* root = go->transform()->root()->gameObject();
-    if (root != go) Log::Warning("DontDestroyOnLoad only works for root objects; keeping the whole hierarchy");
+    if (root != go)
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping the whole hierarchy");
     Engine& engine = Engine::Current();
     if (root->isTemplate()) return;
     engine.MoveToScene(root, engine.m_persistent);

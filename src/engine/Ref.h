@@ -11,6 +11,7 @@
 namespace zorbel {
 
 class CloneContext;
+class EngineContext;
 
 /// The untyped part of Ref<T>; see Ref.
 class RefBase {
@@ -41,7 +42,7 @@ template <typename T>
 class Ref : public RefBase {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {} // NOLINT: implicit, like a pointer
+    Ref(std::nullptr_t) {}              // NOLINT: implicit, like a pointer
     Ref(T* object) : RefBase(object) {} // NOLINT: implicit, like a pointer
 
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
@@ -75,7 +76,8 @@ public:
 private:
     std::vector<RefBase*> m_copies;
     std::vector<std::pair<const Object*, const Object*>> m_map;
-    CloneContext* m_previous;
+    EngineContext* m_context; // whose copy this is: the engine current when it began
+    CloneContext* m_previous = nullptr;
 };
 
 } // namespace zorbel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/StateBag.h"
 
 namespace zorbel {
 
@@ -18,6 +21,12 @@ public:
     bool isLoaded() const { return m_loaded; }
     int rootCount() const { return static_cast<int>(m_roots.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
+    /// State that lasts as long as this load of the scene: freed when it unloads, so loading it again starts
+    /// clean (a restarted race, the next level).
+    StateBag& state() {
+        if (!m_state) m_state = std::make_unique<StateBag>();
+        return *m_state;
+    }
 
 private:
     friend class Engine;
@@ -33,6 +42,7 @@ private:
     bool m_loaded = false;
     bool m_unloading = false;
     std::vector<Transform*> m_roots;
+    std::unique_ptr<StateBag> m_state;
 };
 
 } // namespace zorbel

@@ -9,8 +9,13 @@
 
 namespace zorbel {
 
+Transform::Transform() : m_book(&EngineContext::Current().book), m_stamp(++m_book->transformStamp) {}
+
 Transform::~Transform() {
-    if (m_stamp > s_touchMark) std::erase(s_touched, this); // changed since the log was read: may be in it
+    // Changed since the log was read: it may sit in the log, at the place it noted.
+    std::vector<Transform*>& touched = m_book->touched;
+    if (m_stamp > m_book->touchMark && m_touchIndex < touched.size() && touched[m_touchIndex] == this)
+        touched[m_touchIndex] = nullptr;
 }
 
 Vector3 Transform::position() const {
@@ -67,7 +72,8 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             m_localMatrix = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
             m_localMatrixStamp = m_stamp;
         }
-        m_worldMatrix = m_parent ? AffineProduct(m_parent->localToWorldMatrix(), m_localMatrix) : m_localMatrix;
+        m_worldMatrix =
+            m_parent ? AffineProduct(m_parent->localToWorldMatrix(), m_localMatrix) : m_localMatrix;
         m_worldMatrixStamp = stamp;
     }
     return m_worldMatrix;
@@ -171,31 +177,33 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-std::vector<Transform*>& Transform::SiblingsOf(Transform* t) {
-    static std::vector<Transform*> none;
-    if (t->parent()) return const_cast<std::vector<Transform*>&>(t->parent()->children());
+std::vector<Transform*>* Transform::SiblingsOf(Transform* t) {
+    if (t->m_parent) return &t->m_parent->m_children;
     Scene* scene = t->gameObject()->scene();
-    return scene ? scene->m_roots : none;
+    return scene ? &scene->m_roots : nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& siblings = SiblingsOf(const_cast<Transform*>(this));
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+    const std::vector<Transform*>* siblings = SiblingsOf(const_cast<Transform*>(this));
+    if (!siblings) return 0;
+    auto it = std::find(siblings->begin(), siblings->end(), this);
+    return it == siblings->end() ? 0 : static_cast<int>(it - siblings->begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = SiblingsOf(this);
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    if (it == siblings.end()) return;
-    siblings.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, this);
+    std::vector<Transform*>* siblings = SiblingsOf(this);
+    if (!siblings) return;
+    auto it = std::find(siblings->begin(), siblings->end(), this);
+    if (it == siblings->end()) return;
+    siblings->erase(it);
+    index = std::clamp(index, 0, static_cast<int>(siblings->size()));
+    siblings->insert(siblings->begin() + index, this);
     Engine::Current().MarkHierarchyDirtyFor(gameObject());
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(SiblingsOf(this).size()));
+    const std::vector<Transform*>* siblings = SiblingsOf(this);
+    if (siblings) SetSiblingIndex(static_cast<int>(siblings->size()));
 }
 
 void Transform::DetachChildren() {
@@ -215,8 +223,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
-    auto& oldSiblings = SiblingsOf(this);
-    std::erase(oldSiblings, this);
+    if (std::vector<Transform*>* oldSiblings = SiblingsOf(this)) std::erase(*oldSiblings, this);
     m_parent = parent;
     Touch();
     Scene* scene = parent ? parent->gameObject()->scene() : go->scene();

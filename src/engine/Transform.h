@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineContext.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -17,7 +18,7 @@ enum class Space { World, Self };
 /// World values are computed from the parents on demand. Every game object has exactly one, made with it.
 class Transform final : public Component {
 public:
-    Transform() = default;
+    Transform();
     ~Transform() override;
 
     // World placement.
@@ -54,7 +55,7 @@ public:
         Touch();
     }
 
-    /// Changes whenever this transform's or any parent's placement changes (a stamp from one process-wide
+    /// Changes whenever this transform's or any parent's placement changes (a stamp from the engine's one
     /// counter, so a value is never seen twice): caches of world placement compare it instead of recomputing.
     std::uint64_t changeStamp() const {
         std::uint64_t stamp = m_stamp;
@@ -119,16 +120,18 @@ private:
     void Touch() {
         // The first change since the renderer last looked goes in the log, so renderers that sleep out of
         // every camera's reach are woken by what moved rather than by checking each of them every frame.
-        if (m_stamp <= s_touchMark) s_touched.push_back(this);
-        m_stamp = ++s_stampCounter;
+        if (m_stamp <= m_book->touchMark) {
+            m_touchIndex = m_book->touched.size();
+            m_book->touched.push_back(this);
+        }
+        m_stamp = ++m_book->transformStamp;
     }
-    /// The list a transform sits in: its parent's children, or its scene's roots.
-    static std::vector<Transform*>& SiblingsOf(Transform* t);
-    static inline std::uint64_t s_stampCounter = 0;
-    // Transforms changed since the stamp `s_touchMark` (each once); the RenderSystem reads and empties it.
-    static inline std::vector<Transform*> s_touched;
-    static inline std::uint64_t s_touchMark = 0;
-    std::uint64_t m_stamp = ++s_stampCounter;
+    /// The list a transform sits in: its parent's children, or its scene's roots (null: neither).
+    static std::vector<Transform*>* SiblingsOf(Transform* t);
+    // The engine's book holds the stamp counter and the change log (every transform belongs to an engine).
+    EngineBook* m_book;
+    std::uint64_t m_stamp;
+    std::size_t m_touchIndex = 0; // where this sits in the change log, while m_stamp is past the log's mark
     mutable Matrix4x4 m_worldMatrix;
     mutable std::uint64_t m_worldMatrixStamp = 0;
     // The local placement as a matrix, kept while m_stamp stands: a moving parent's children reuse theirs.

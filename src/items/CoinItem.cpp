@@ -19,15 +19,8 @@ void CoinItem::Reset() {
 void CoinItem::Awake() {
     m_animatedObject = GetComponentInChildren<AnimatedObject>(true);
     if (AnimatedObject* animated = m_animatedObject.Get()) {
-        animated->onInvisible.Add(Delegate<>::From<&CoinItem::OnInvisible>(this));
-        animated->onVisible.Add(Delegate<>::From<&CoinItem::OnVisible>(this));
-    }
-}
-
-void CoinItem::OnDestroy() {
-    if (AnimatedObject* animated = m_animatedObject.Get()) {
-        animated->onInvisible.Remove(Delegate<>::From<&CoinItem::OnInvisible>(this));
-        animated->onVisible.Remove(Delegate<>::From<&CoinItem::OnVisible>(this));
+        Keep(animated->onInvisible.Subscribe(Delegate<>::From<&CoinItem::OnInvisible>(this)));
+        Keep(animated->onVisible.Subscribe(Delegate<>::From<&CoinItem::OnVisible>(this)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "rider/IPlayerHazard.h"
+#include "rider/PlayerObstacle.h"
 #include "road/RailType.h"
 #include "traffic/GameObstacle.h"
 
@@ -18,7 +19,7 @@ namespace zorbel {
 class Obstacle : public Component, public IPlayerHazard {
 public:
     /// Cleared while the rider is invulnerable after a crash; nothing here depends on it.
-    static inline bool EnableCollisions = true;
+    static constexpr const auto& EnableCollisions = ObstacleCollisionsSwitch;
 
     /// The lane it stands on, found at its start.
     RailType railType = RailType::Left;

@@ -1,5 +1,6 @@
 #include "items/PhysicItem.h"
 
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/math/Random.h"
@@ -14,6 +15,16 @@
 #include "rider/SpeedScale.h"
 
 namespace zorbel {
+
+namespace {
+struct PropsAchievement {
+    Event<std::uint64_t> progress;
+};
+} // namespace
+
+Event<std::uint64_t>& PhysicItem::onAchievementProgress() {
+    return EngineContext::Current().Get<PropsAchievement>().progress;
+}
 
 void PhysicItem::Awake() {
     m_knocked = false;
@@ -42,7 +53,7 @@ void PhysicItem::OnCollisionEnter(const Collision& collision) {
 
     const std::uint64_t count = GamePrefs::CountPhysicItem() + 1;
     GamePrefs::SetCountPhysicItem(count);
-    onAchievementProgress.Invoke(count / 10);
+    onAchievementProgress().Invoke(count / 10);
 }
 
 Routine PhysicItem::Release(Ref<Transform> rider) {

@@ -30,8 +30,9 @@ public:
     /// The rider's audio event of a knocked prop.
     static constexpr const char* SOUND_EVENT = "physicItemEvent";
 
-    /// Progress of the props achievement (props knocked over / 10), for the achievement service.
-    static inline Event<std::uint64_t> onAchievementProgress;
+    /// Progress of the props achievement (props knocked over / 10), for the achievement service; the event
+    /// belongs to the running engine.
+    static Event<std::uint64_t>& onAchievementProgress();
 
     void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;

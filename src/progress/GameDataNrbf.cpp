@@ -144,13 +144,12 @@ const NrbfSchema& Schema() {
 }
 
 // The member types of each class as the writer needs them, pointing into the schema.
-const std::vector<MemberInfo>& MembersOf(const NrbfSchema::Class& cls, std::int32_t libraryId) {
-    static std::unordered_map<const NrbfSchema::Class*, std::vector<MemberInfo>> cache;
-    auto [it, added] = cache.try_emplace(&cls);
-    if (added)
-        for (const NrbfSchema::Member& m : cls.members)
-            it->second.push_back({m.name, m.type, m.primitive, m.typeName, libraryId});
-    return it->second;
+std::vector<MemberInfo> MembersOf(const NrbfSchema::Class& cls, std::int32_t libraryId) {
+    std::vector<MemberInfo> members;
+    members.reserve(cls.members.size());
+    for (const NrbfSchema::Member& m : cls.members)
+        members.push_back({m.name, m.type, m.primitive, m.typeName, libraryId});
+    return members;
 }
 
 // ---- writing ----

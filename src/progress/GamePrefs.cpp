@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
@@ -46,18 +47,14 @@ void GamePrefs::Awake() {
 
 void GamePrefs::Start() {
     if (instance != this) return;
-    if (SaveGameManager::instance) {
-        SaveGameManager::instance->onReload += Delegate<>::From<&GamePrefs::OnReload>(this);
-        m_subscribed = true;
-    }
+    if (SaveGameManager* saves = SaveGameManager::instance)
+        Keep(saves->onReload.Subscribe(Delegate<>::From<&GamePrefs::OnReload>(this)));
     OnReload();
     m_saveActive = true;
 }
 
 void GamePrefs::OnDestroy() {
     if (instance != this) return;
-    if (m_subscribed && SaveGameManager::instance)
-        SaveGameManager::instance->onReload -= Delegate<>::From<&GamePrefs::OnReload>(this);
     instance = nullptr;
 }
 
@@ -107,16 +104,24 @@ void GamePrefs::SaveLocal() {
     SaveGameManager::instance->LocalSet(instance->gameData);
 }
 
+namespace {
+// What callers read and write while no facade holds a record: the engine's own, never saved.
+struct StandInRecord {
+    GameData data;
+    bool reported = false;
+};
+} // namespace
+
 GameData& GamePrefs::Data() {
-    if (instance && instance->gameData) return *instance->gameData;
-    // Callers never check for the facade; a stand-in keeps them from crashing, and the log says why.
-    static GameData standIn;
-    static bool reported = false;
-    if (!reported) {
+    if (GamePrefs* prefs = instance; prefs && prefs->gameData) return *prefs->gameData;
+    // Callers never check for the facade; a stand-in keeps them from crashing, and the log says why, once
+    // for every engine that gets here.
+    StandInRecord& standIn = EngineContext::Current().Get<StandInRecord>();
+    if (!standIn.reported) {
         Log::Error("GamePrefs: no progress record yet; using a stand-in that is never saved");
-        reported = true;
+        standIn.reported = true;
     }
-    return standIn;
+    return standIn.data;
 }
 
 // ---- audio and the tutorial flag ----

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/RaceState.h"
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "progress/BoostType.h"
 #include "progress/ControlModeType.h"
 #include "progress/GameData.h"
@@ -32,7 +34,7 @@ public:
     static constexpr const char* CURRENT_VERSION = "1.2";
 
     /// The live facade; null before the first one wakes and after it is destroyed.
-    static inline GamePrefs* instance = nullptr;
+    static constexpr InstanceSlot<GamePrefs> instance{};
     /// The live record, shared with the save manager.
     std::shared_ptr<GameData> gameData = std::make_shared<GameData>();
 
@@ -194,7 +196,7 @@ public:
     static void SetBoostCount(int index, int value);
     static void DecrementBoostCount(int index, int value);
 
-    /// The live record (a stand-in, with a logged error, when there is no facade).
+    /// The live record (the engine's stand-in, never saved, with a logged error, when there is no facade).
     static GameData& Data();
     /// Saving is on: the facade has run its first start.
     bool savingActive() const { return m_saveActive; }
@@ -205,14 +207,17 @@ private:
     static BoostData* Boost(int index);
     std::int32_t DeviceLanguage() const;
 
-    static inline bool s_lastSkullTime = false;
-    static inline bool s_lastSkullCombo = false;
-    static inline bool s_lastSkullCoin = false;
+    // Which skulls the last race won: the race's own, so every race starts without.
+    struct LastSkullTimeTag;
+    struct LastSkullComboTag;
+    struct LastSkullCoinTag;
+    static constexpr RaceValue<bool, LastSkullTimeTag> s_lastSkullTime{false};
+    static constexpr RaceValue<bool, LastSkullComboTag> s_lastSkullCombo{false};
+    static constexpr RaceValue<bool, LastSkullCoinTag> s_lastSkullCoin{false};
 
     KeyValueStore* m_store;
     PrefsHooks m_hooks;
     bool m_saveActive = false;
-    bool m_subscribed = false;
     bool m_loaded = false; // the load fix-up has run once
 };
 

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "core/RaceState.h"
+
 namespace zorbel {
 
-/// Per-race flags read by the achievement checks at level end; cleared when a race starts.
+/// Per-race flags read by the achievement checks at level end. They belong to the race: every race starts
+/// with them clear, and Reset clears them again.
 class GoogleStats {
+    struct BreakPressedTag;
+    struct NitroPressedTag;
+    struct CrashEdgeTag;
+    struct CrashTag;
+
 public:
-    static inline bool breakPressed = false;
-    static inline bool nitroPressed = false;
-    static inline bool crashEdge = false;
-    static inline bool crash = false;
+    static constexpr RaceValue<bool, BreakPressedTag> breakPressed{false};
+    static constexpr RaceValue<bool, NitroPressedTag> nitroPressed{false};
+    static constexpr RaceValue<bool, CrashEdgeTag> crashEdge{false};
+    static constexpr RaceValue<bool, CrashTag> crash{false};
 
     /// Clears the four flags.
     static void Reset();

@@ -99,16 +99,15 @@ std::shared_ptr<GameData> SaveGameManager::ReadLegacyFile(const std::filesystem:
 void SaveGameManager::Initialize() {
     SignInService& signIn = *m_services.signIn;
     CloudSaveService& cloud = *m_services.cloud;
-    signIn.onConnect += Delegate<bool>::From<&SaveGameManager::OnConnect>(this);
-    signIn.onDisconnect += Delegate<>::From<&SaveGameManager::OnDisconnect>(this);
+    Keep(signIn.onConnect.Subscribe(Delegate<bool>::From<&SaveGameManager::OnConnect>(this)));
+    Keep(signIn.onDisconnect.Subscribe(Delegate<>::From<&SaveGameManager::OnDisconnect>(this)));
     signIn.Initialize();
-    cloud.onCreate += Delegate<>::From<&SaveGameManager::OnCreate>(this);
-    cloud.onRead += Delegate<const std::string&>::From<&SaveGameManager::OnRead>(this);
-    cloud.onFinishRead += FinishReadHandler::From<&SaveGameManager::OnFinishRead>(this);
-    cloud.onFinishWrite += Delegate<>::From<&SaveGameManager::OnFinishWrite>(this);
-    cloud.onFinishCreate += Delegate<>::From<&SaveGameManager::OnFinishCreate>(this);
-    cloud.onError += Delegate<CloudSaveService::Error>::From<&SaveGameManager::OnError>(this);
-    m_subscribed = true;
+    Keep(cloud.onCreate.Subscribe(Delegate<>::From<&SaveGameManager::OnCreate>(this)));
+    Keep(cloud.onRead.Subscribe(Delegate<const std::string&>::From<&SaveGameManager::OnRead>(this)));
+    Keep(cloud.onFinishRead.Subscribe(FinishReadHandler::From<&SaveGameManager::OnFinishRead>(this)));
+    Keep(cloud.onFinishWrite.Subscribe(Delegate<>::From<&SaveGameManager::OnFinishWrite>(this)));
+    Keep(cloud.onFinishCreate.Subscribe(Delegate<>::From<&SaveGameManager::OnFinishCreate>(this)));
+    Keep(cloud.onError.Subscribe(Delegate<CloudSaveService::Error>::From<&SaveGameManager::OnError>(this)));
     m_services.analytics->Initialize();
 
     if (m_storage) {
@@ -126,23 +125,7 @@ void SaveGameManager::Initialize() {
 
 void SaveGameManager::OnDestroy() {
     if (instance != this) return;
-    Unsubscribe();
     instance = nullptr;
-}
-
-void SaveGameManager::Unsubscribe() {
-    if (!m_subscribed) return;
-    m_subscribed = false;
-    SignInService& signIn = *m_services.signIn;
-    CloudSaveService& cloud = *m_services.cloud;
-    signIn.onConnect -= Delegate<bool>::From<&SaveGameManager::OnConnect>(this);
-    signIn.onDisconnect -= Delegate<>::From<&SaveGameManager::OnDisconnect>(this);
-    cloud.onCreate -= Delegate<>::From<&SaveGameManager::OnCreate>(this);
-    cloud.onRead -= Delegate<const std::string&>::From<&SaveGameManager::OnRead>(this);
-    cloud.onFinishRead -= FinishReadHandler::From<&SaveGameManager::OnFinishRead>(this);
-    cloud.onFinishWrite -= Delegate<>::From<&SaveGameManager::OnFinishWrite>(this);
-    cloud.onFinishCreate -= Delegate<>::From<&SaveGameManager::OnFinishCreate>(this);
-    cloud.onError -= Delegate<CloudSaveService::Error>::From<&SaveGameManager::OnError>(this);
 }
 
 bool SaveGameManager::CloudSavingOn() const {

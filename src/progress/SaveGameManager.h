@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Delegate.h"
 #include "progress/AnalyticsService.h"
 #include "progress/CloudSaveService.h"
@@ -54,7 +55,7 @@ public:
         std::function<std::int32_t()> systemLanguage;
     };
 
-    static inline SaveGameManager* instance = nullptr;
+    static constexpr InstanceSlot<SaveGameManager> instance{};
     /// Raised when the current record was replaced (a slot read or a new slot) or a cloud request failed.
     Event<> onReload;
 
@@ -100,14 +101,12 @@ private:
     bool WriteBack();
     void Send(SaveEvent event);
     std::shared_ptr<GameData> NewRecord() const;
-    void Unsubscribe();
 
     Services m_services;
     NullSignInService m_nullSignIn;
     NullCloudSaveService m_nullCloud;
     NullAnalyticsService m_nullAnalytics;
     std::unique_ptr<LocalStorage> m_storage;
-    bool m_subscribed = false;
 
     std::string m_fileName;
     float m_totalPlayedTime = 0.0f;

@@ -8,7 +8,7 @@
 namespace zorbel {
 
 std::string SlotNames::NewFileName() {
-    static std::random_device device;
+    std::random_device device;
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
         std::uint32_t r = device();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Ref.h"
 #include "rider/Helmet.h"
 
@@ -16,7 +17,7 @@ class GameObject;
 class HelmetManager : public Component {
 public:
     /// The scene's helmet manager; a second one destroys its own object.
-    static inline HelmetManager* instance = nullptr;
+    static constexpr InstanceSlot<HelmetManager> instance{};
 
     /// The helmets by helmet number minus one (number 0 means no helmet).
     std::vector<Helmet> helmets;

@@ -5,7 +5,7 @@
 namespace zorbel {
 
 /// What the rider controller asks of the rider's model, sound, race statistics and achievements. Those parts
-/// implement it on the rider's object; until they exist PlayerPresentationRecorder stands in.
+/// implement it on the rider's object; a rider without them simply does without (tests record the calls).
 class IPlayerPresentation {
 public:
     virtual ~IPlayerPresentation() = default;

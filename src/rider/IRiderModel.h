@@ -6,7 +6,7 @@ namespace zorbel {
 
 /// What the moves and the health ask of the rider's body and presentation: the animation, the model, the
 /// ragdoll, the effects as a whole, the nitro sound and the death-count achievement. The model, sound and
-/// achievement parts implement it on the rider's object; until they exist RiderModelRecorder stands in.
+/// achievement parts implement it on the rider's object; a rider without them does without.
 class IRiderModel {
 public:
     virtual ~IRiderModel() = default;

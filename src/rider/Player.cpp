@@ -21,6 +21,7 @@
 #include "rider/PlayerJump.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
+#include "rider/PlayerObstacle.h"
 #include "rider/PlayerRoadIndex.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
@@ -173,13 +174,13 @@ void Player::FindParts() {
 void Player::Awake() {
     instance = this;
     controlsEnable = true;
-    obstacleCollisions = true; // a window cut short by the last scene's end must not carry over
     FindParts();
     if (Rigidbody* body = m_body.Get()) body->SetUseGravity(false);
     m_isLevelDone = false;
     m_yaw = transform()->eulerAngles().y;
-    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&Player::LevelDone>(this));
-    Hermes::AddListener(HermesEvent::PlayerResurrect, Hermes::Callback::From<&Player::PlayerResurrect>(this));
+    Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&Player::LevelDone>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::PlayerResurrect,
+                           Hermes::Callback::From<&Player::PlayerResurrect>(this)));
 }
 
 void Player::Start() {
@@ -190,9 +191,6 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    Hermes::RemoveListener(HermesEvent::LevelDone, Hermes::Callback::From<&Player::LevelDone>(this));
-    Hermes::RemoveListener(HermesEvent::PlayerResurrect,
-                           Hermes::Callback::From<&Player::PlayerResurrect>(this));
     if (instance == this) instance = nullptr;
 }
 
@@ -443,9 +441,9 @@ Routine Player::MineWindow() {
 Routine Player::Invulnerability() {
     if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(true);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(true);
-    obstacleCollisions = false;
+    ObstacleCollisionsSwitch = false;
     co_await WaitForSeconds(invincibleDuration);
-    obstacleCollisions = true;
+    ObstacleCollisionsSwitch = true;
     if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(false);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(false);
 }

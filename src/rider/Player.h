@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
@@ -43,13 +44,13 @@ class Rigidbody;
 /// only reports contacts), flies after a take-off and lands, turns crashes into damage, speed loss and a
 /// forced spin, and runs the short timed windows after a crash, a mine, a jump or a resurrection.
 class Player : public Component, public IPlayerEngineInput, public IRiderControl {
+    struct ControlsEnableTag;
+
 public:
     /// The rider of the current race; null when there is none.
-    static inline Player* instance = nullptr;
+    static constexpr InstanceSlot<Player> instance{};
     /// False while an animation has locked the rider: the engine, the jump and the ground follower wait.
-    static inline bool controlsEnable = true;
-    /// Whether obstacles collide with the rider; off while it is invulnerable. The obstacles read it.
-    static inline bool obstacleCollisions = true;
+    static constexpr ContextValue<bool, ControlsEnableTag> controlsEnable{true};
     /// Frames of the prevent-collision window after a take-off, during which the landing test waits.
     static constexpr int PREVENT_COLLISION_FRAMES = 5;
     /// Radius within which the placement at the start looks for the navigation mesh.

@@ -120,13 +120,8 @@ void PlayerEngine::FindParts() {
 }
 
 void PlayerEngine::Awake() {
-    Hermes::AddListener(HermesEvent::PlayerResurrect,
-                        Hermes::Callback::From<&PlayerEngine::PlayerResurrect>(this));
-}
-
-void PlayerEngine::OnDestroy() {
-    Hermes::RemoveListener(HermesEvent::PlayerResurrect,
-                           Hermes::Callback::From<&PlayerEngine::PlayerResurrect>(this));
+    Keep(Hermes::Subscribe(HermesEvent::PlayerResurrect,
+                           Hermes::Callback::From<&PlayerEngine::PlayerResurrect>(this)));
 }
 
 void PlayerEngine::Start() {

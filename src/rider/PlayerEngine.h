@@ -97,7 +97,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     const EngineElement& Row() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int32_t CHARACTER_LOLA = 1;
 
     /// The manager of the current scene.
-    static inline PlayerManager* instance = nullptr;
+    static constexpr InstanceSlot<PlayerManager> instance{};
 
     /// The camera template.
     Ref<GameObject> gameCamera;

@@ -1,6 +1,7 @@
 #include "rider/PlayerNavMesh.h"
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -63,11 +64,11 @@ void PlayerNavMesh::LateUpdate() {
     Vector3 walkable;
     NavMeshHit here;
     if (NavMesh::SamplePosition(p, here, SAMPLE_POSITION_DISTANCE, NavMesh::AllAreas) &&
-        (here.mask & ((1 << NavMesh::LEFT_AREA) | (1 << NavMesh::RIGHT_AREA))) != 0) {
+        (here.mask & ((1 << GameLayers::LEFT_VERGE_AREA) | (1 << GameLayers::RIGHT_VERGE_AREA))) != 0) {
         const Vector3 nextWayPoint = m_roadIndex ? m_roadIndex->NextWayPoint() : Vector3::zero;
         const bool right = Vector3::Dot(p - nextWayPoint, r) >= 0.0f;
-        backOnRoad = NavMeshUtility::SamplePosition(p, walkable, SAMPLE_POSITION_DISTANCE,
-                                                    1 << NavMesh::WALKABLE_AREA);
+        backOnRoad =
+            NavMeshUtility::SamplePosition(p, walkable, SAMPLE_POSITION_DISTANCE, 1 << GameLayers::ROAD_AREA);
         m_roadEdge = right ? RoadEdge::Right : RoadEdge::Left;
     } else {
         m_roadEdge = RoadEdge::None;

@@ -62,22 +62,14 @@ void PlayerShield::Effect(PlayerParticlesActions action, bool stop) {
 
 void PlayerShield::Awake() {
     FindParts();
-    Hermes::AddListener(HermesEvent::TimeOut, Hermes::Callback::From<&PlayerShield::TimeOut>(this));
-    Hermes::AddListener(HermesEvent::KillZoneEntered,
-                        Hermes::Callback::From<&PlayerShield::KillZoneEntered>(this));
-    Hermes::AddListener(HermesEvent::PlayerResurrect,
-                        Hermes::Callback::From<&PlayerShield::PlayerResurrect>(this));
+    Keep(Hermes::Subscribe(HermesEvent::TimeOut, Hermes::Callback::From<&PlayerShield::TimeOut>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::KillZoneEntered,
+                           Hermes::Callback::From<&PlayerShield::KillZoneEntered>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::PlayerResurrect,
+                           Hermes::Callback::From<&PlayerShield::PlayerResurrect>(this)));
     ShieldActive = false;
     ShieldEnable = false;
     SetIndex(RiderProgress::Current().Shield());
-}
-
-void PlayerShield::OnDestroy() {
-    Hermes::RemoveListener(HermesEvent::TimeOut, Hermes::Callback::From<&PlayerShield::TimeOut>(this));
-    Hermes::RemoveListener(HermesEvent::KillZoneEntered,
-                           Hermes::Callback::From<&PlayerShield::KillZoneEntered>(this));
-    Hermes::RemoveListener(HermesEvent::PlayerResurrect,
-                           Hermes::Callback::From<&PlayerShield::PlayerResurrect>(this));
 }
 
 void PlayerShield::Start() {

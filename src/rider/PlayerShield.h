@@ -81,7 +81,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

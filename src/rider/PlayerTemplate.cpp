@@ -11,11 +11,10 @@
 #include "rider/PlayerJump.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
-#include "rider/PlayerPresentationRecorder.h"
+#include "rider/PlayerParticles.h"
 #include "rider/PlayerRoadIndex.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
-#include "rider/RiderModelRecorder.h"
 
 namespace zorbel {
 
@@ -38,8 +37,7 @@ GameObject* PlayerTemplate::Build(const MotorcycleTable& table, const std::strin
     agent->SetUpdateRotation(false);
     agent->SetUpdateUpAxis(false);
 
-    go->AddComponent<PlayerPresentationRecorder>();
-    go->AddComponent<RiderModelRecorder>();
+    go->AddComponent<PlayerParticles>();
     go->AddComponent<PlayerEngine>()->upgrades = table.engine;
     go->AddComponent<PlayerJump>()->upgrades = table.jump;
     go->AddComponent<PlayerNitro>()->upgrades = table.nitro;

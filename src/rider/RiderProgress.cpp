@@ -1,21 +1,19 @@
 #include "rider/RiderProgress.h"
 
+#include "engine/Installed.h"
+
 namespace zorbel {
 
-namespace {
-FixedRiderProgress& StandIn() {
-    static FixedRiderProgress progress;
-    return progress;
-}
-RiderProgress* s_installed = nullptr;
-} // namespace
-
 void RiderProgress::Install(RiderProgress* progress) {
-    s_installed = progress;
+    Installed<RiderProgress, FixedRiderProgress>::Install(progress);
 }
 
 RiderProgress& RiderProgress::Current() {
-    return s_installed ? *s_installed : StandIn();
+    return Installed<RiderProgress, FixedRiderProgress>::Current();
+}
+
+FixedRiderProgress& RiderProgress::StandIn() {
+    return Installed<RiderProgress, FixedRiderProgress>::standIn();
 }
 
 } // namespace zorbel

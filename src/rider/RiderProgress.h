@@ -4,6 +4,8 @@
 
 namespace zorbel {
 
+class FixedRiderProgress;
+
 /// What the rider asks of the progress layer, which sits above it: the saved upgrade levels of the selected
 /// motorcycle, and the per-race statistics flags read for achievements at level end. The progress layer
 /// installs itself; until one is installed a stand-in answers row 0 everywhere (fresh save data) and keeps
@@ -20,9 +22,12 @@ public:
     /// The rider ran along a verge during this race.
     virtual void SetCrashEdge() = 0;
 
-    /// Makes `progress` the one the rider talks to (null: back to the stand-in). The caller keeps ownership.
+    /// Makes `progress` the one the rider talks to in the running engine (null: back to the engine's
+    /// stand-in). The caller keeps ownership.
     static void Install(RiderProgress* progress);
     static RiderProgress& Current();
+    /// The running engine's stand-in, which serves while nothing is installed.
+    static FixedRiderProgress& StandIn();
 };
 
 /// The stand-in: levels set by hand (tests, the command line) and the flags it was asked to raise.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/math/Vector3.h"
 #include "road/Rail.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr int32_t WHOLE_RAIL = std::numeric_limits<int32_t>::max();
 
     /// The road of the current scene, set when it wakes; null once it is destroyed.
-    inline static Road* instance = nullptr;
+    static constexpr InstanceSlot<Road> instance{};
 
     /// The lane rails in RailType order; nullopt when the level forgot to author them.
     std::optional<std::vector<Rail>> rails;

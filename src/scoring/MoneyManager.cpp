@@ -21,16 +21,8 @@ void MoneyManager::Awake() {
     m_playerParticles.Find(gameObject());
     m_playerHeaderText = GetComponent<PlayerHeaderText>();
     m_playerBonusControl = GetComponent<PlayerBonusControl>();
-    Hermes::AddListener(HermesEvent::TimeOut, Hermes::Callback::From<&MoneyManager::OnTimeOut>(this));
-    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&MoneyManager::OnLevelDone>(this));
-    m_listening = true;
-}
-
-void MoneyManager::OnDestroy() {
-    if (!m_listening) return;
-    m_listening = false;
-    Hermes::RemoveListener(HermesEvent::TimeOut, Hermes::Callback::From<&MoneyManager::OnTimeOut>(this));
-    Hermes::RemoveListener(HermesEvent::LevelDone, Hermes::Callback::From<&MoneyManager::OnLevelDone>(this));
+    Keep(Hermes::Subscribe(HermesEvent::TimeOut, Hermes::Callback::From<&MoneyManager::OnTimeOut>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&MoneyManager::OnLevelDone>(this)));
 }
 
 void MoneyManager::AddMoney(int value) {

@@ -31,7 +31,6 @@ public:
     MoneyManager(const MoneyManager& other) : Component(other) {}
 
     void Awake() override;
-    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
@@ -42,7 +41,6 @@ private:
     ScoringRider m_playerParticles;
     Ref<PlayerHeaderText> m_playerHeaderText;
     Ref<PlayerBonusControl> m_playerBonusControl;
-    bool m_listening = false;
 };
 
 } // namespace zorbel

@@ -42,9 +42,8 @@ void PlayerBonusControl::Awake() {
     m_rider.Find(gameObject());
     m_detectDistance = Vector3::one * (ScoringRider::CapsuleRadius(*gameObject()) * detectDistance);
     m_mask = LayerMask::GetMask({"Enemy"}).value;
-    Hermes::AddListener(HermesEvent::StatsCrashEnemy,
-                        Hermes::Callback::From<&PlayerBonusControl::Clear>(this));
-    m_listening = true;
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemy,
+                           Hermes::Callback::From<&PlayerBonusControl::Clear>(this)));
     bonusMultiply = 0;
     // The periods cross over from the names on purpose: the effect waits durationTimeCrahs, the pause lasts
     // delayCallParticle.
@@ -66,18 +65,9 @@ void PlayerBonusControl::Start() {
     if (auto* traffic = GameObject::FindObjectOfType<ITrafficView>()) {
         m_traffic = traffic;
         m_trafficOwner = dynamic_cast<Component*>(traffic);
-        m_traffic->OnRemove().Add(Delegate<GameObject*>::From<&PlayerBonusControl::SpawnerOnRemove>(this));
+        Keep(m_traffic->OnRemove().Subscribe(
+            Delegate<GameObject*>::From<&PlayerBonusControl::SpawnerOnRemove>(this)));
     }
-}
-
-void PlayerBonusControl::OnDestroy() {
-    if (m_listening)
-        Hermes::RemoveListener(HermesEvent::StatsCrashEnemy,
-                               Hermes::Callback::From<&PlayerBonusControl::Clear>(this));
-    m_listening = false;
-    if (m_trafficOwner && m_traffic)
-        m_traffic->OnRemove().Remove(Delegate<GameObject*>::From<&PlayerBonusControl::SpawnerOnRemove>(this));
-    m_traffic = nullptr;
 }
 
 void PlayerBonusControl::AddBonus(int count) {

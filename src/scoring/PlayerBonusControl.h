@@ -50,7 +50,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     static constexpr int BUFFER_SIZE = 100;
@@ -76,7 +75,6 @@ private:
     Vector3 m_detectDistance = Vector3::one;
     Ref<Component> m_trafficOwner;
     ITrafficView* m_traffic = nullptr;
-    bool m_listening = false;
 };
 
 } // namespace zorbel

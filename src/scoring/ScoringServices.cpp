@@ -1,19 +1,19 @@
 #include "scoring/ScoringServices.h"
 
+#include "engine/Installed.h"
+
 namespace zorbel {
 
-namespace {
-ScoringServices* s_installed = nullptr;
-} // namespace
-
 void ScoringServices::Install(ScoringServices* services) {
-    s_installed = services;
+    Installed<ScoringServices, FixedScoringServices>::Install(services);
 }
 
 ScoringServices& ScoringServices::Current() {
-    if (s_installed) return *s_installed;
-    static FixedScoringServices standIn;
-    return standIn;
+    return Installed<ScoringServices, FixedScoringServices>::Current();
+}
+
+FixedScoringServices& ScoringServices::StandIn() {
+    return Installed<ScoringServices, FixedScoringServices>::standIn();
 }
 
 } // namespace zorbel

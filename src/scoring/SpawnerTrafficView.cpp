@@ -14,15 +14,13 @@ EnemySpawner* SpawnerTrafficView::Bound() const {
     if (!spawner) return nullptr;
     m_spawner = spawner;
     auto* self = const_cast<SpawnerTrafficView*>(this);
-    spawner->onRemove.Add(Delegate<Enemy*>::From<&SpawnerTrafficView::SpawnerOnRemove>(self));
+    m_spawnerRemove =
+        spawner->onRemove.Subscribe(Delegate<Enemy*>::From<&SpawnerTrafficView::SpawnerOnRemove>(self));
     return spawner;
 }
 
 void SpawnerTrafficView::Unbind() const {
-    if (EnemySpawner* old = m_spawner.Get()) {
-        auto* self = const_cast<SpawnerTrafficView*>(this);
-        old->onRemove.Remove(Delegate<Enemy*>::From<&SpawnerTrafficView::SpawnerOnRemove>(self));
-    }
+    m_spawnerRemove.Reset();
     m_spawner = nullptr;
 }
 

@@ -31,6 +31,7 @@ private:
 
     Event<GameObject*> m_onRemove;
     mutable Ref<EnemySpawner> m_spawner;
+    mutable Subscription m_spawnerRemove; // on the bound spawner's onRemove
 };
 
 } // namespace zorbel

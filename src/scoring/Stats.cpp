@@ -37,35 +37,19 @@ void Stats::Awake() {
     m_moneySpecialTimer = Timer(COIN_TIMER_PERIOD, false);
     m_moneySpecialTimer.onEvent.Add(On<&Stats::PayCoinTimer>(this));
 
-    Hermes::AddListener<int>(HermesEvent::CoinPickUp, On<&Stats::OnCoinPickUp, int>(this));
-    Hermes::AddListener<float>(HermesEvent::MinePickUp, On<&Stats::OnMinePickUp, float>(this));
-    Hermes::AddListener(HermesEvent::StatsCrashEnemy, On<&Stats::OnCrashEnemy>(this));
-    Hermes::AddListener(HermesEvent::StatsJump, On<&Stats::OnJump>(this));
-    Hermes::AddListener<float>(HermesEvent::AddTimeBonus, On<&Stats::OnAddTimeBonus, float>(this));
-    Hermes::AddListener(HermesEvent::StatsCrashEnemyShield, On<&Stats::OnCrashEnemyShield>(this));
-    Hermes::AddListener(HermesEvent::StatsAddCombo, On<&Stats::OnAddCombo>(this));
-    Hermes::AddListener(HermesEvent::StatsAddCloseOvertake, On<&Stats::OnAddCloseOvertake>(this));
-    Hermes::AddListener(HermesEvent::StatsAddOvertake, On<&Stats::OnAddOvertake>(this));
-    Hermes::AddListener(HermesEvent::StatsResetOvertake, On<&Stats::OnResetOvertake>(this));
-    m_listening = true;
+    Keep(Hermes::Subscribe<int>(HermesEvent::CoinPickUp, On<&Stats::OnCoinPickUp, int>(this)));
+    Keep(Hermes::Subscribe<float>(HermesEvent::MinePickUp, On<&Stats::OnMinePickUp, float>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemy, On<&Stats::OnCrashEnemy>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsJump, On<&Stats::OnJump>(this)));
+    Keep(Hermes::Subscribe<float>(HermesEvent::AddTimeBonus, On<&Stats::OnAddTimeBonus, float>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemyShield, On<&Stats::OnCrashEnemyShield>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsAddCombo, On<&Stats::OnAddCombo>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsAddCloseOvertake, On<&Stats::OnAddCloseOvertake>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsAddOvertake, On<&Stats::OnAddOvertake>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsResetOvertake, On<&Stats::OnResetOvertake>(this)));
 
     StartRoutine(Sampler());
     m_willyTimer = 0.0f;
-}
-
-void Stats::OnDestroy() {
-    if (!m_listening) return;
-    m_listening = false;
-    Hermes::RemoveListener<int>(HermesEvent::CoinPickUp, On<&Stats::OnCoinPickUp, int>(this));
-    Hermes::RemoveListener<float>(HermesEvent::MinePickUp, On<&Stats::OnMinePickUp, float>(this));
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemy, On<&Stats::OnCrashEnemy>(this));
-    Hermes::RemoveListener(HermesEvent::StatsJump, On<&Stats::OnJump>(this));
-    Hermes::RemoveListener<float>(HermesEvent::AddTimeBonus, On<&Stats::OnAddTimeBonus, float>(this));
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemyShield, On<&Stats::OnCrashEnemyShield>(this));
-    Hermes::RemoveListener(HermesEvent::StatsAddCombo, On<&Stats::OnAddCombo>(this));
-    Hermes::RemoveListener(HermesEvent::StatsAddCloseOvertake, On<&Stats::OnAddCloseOvertake>(this));
-    Hermes::RemoveListener(HermesEvent::StatsAddOvertake, On<&Stats::OnAddOvertake>(this));
-    Hermes::RemoveListener(HermesEvent::StatsResetOvertake, On<&Stats::OnResetOvertake>(this));
 }
 
 void Stats::SetCombos(int value) {
@@ -186,9 +170,9 @@ void Stats::OnAddOvertake() {
     }
     if (comboFactor <= 0) {
         // A broken tunable must not divide by zero; the every-n-th bonus is simply off.
-        static bool reported = false;
-        if (!reported) Log::Error("Stats: comboFactor must be positive; the overtake bonus is off");
-        reported = true;
+        if (!m_reportedComboFactor)
+            Log::Error("Stats: comboFactor must be positive; the overtake bonus is off");
+        m_reportedComboFactor = true;
         return;
     }
     m_overtakeCounts = (m_overtakeCounts + 1) % comboFactor;

@@ -53,7 +53,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Routine Sampler();
@@ -98,7 +97,7 @@ private:
     // The distance ridden not yet stored: the stored figure is whole metres, so the fraction waits here
     // (in double) instead of being dropped every frame.
     double m_distanceCarry = 0.0;
-    bool m_listening = false;
+    bool m_reportedComboFactor = false;
 };
 
 } // namespace zorbel

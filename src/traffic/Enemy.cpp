@@ -111,21 +111,15 @@ void Enemy::Awake() {
         m_agent->SetUpdateUpAxis(false);
     }
 
-    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&Enemy::SilenceEngine>(this));
-    Hermes::AddListener<DeathCause>(HermesEvent::PlayerDied,
-                                    Hermes::CallbackT<DeathCause>::From<&Enemy::SilenceEngineOnDeath>(this));
-    Hermes::AddListener(HermesEvent::PlayerResurrect, Hermes::Callback::From<&Enemy::SilenceEngine>(this));
-    m_listening = true;
+    Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&Enemy::SilenceEngine>(this)));
+    Keep(Hermes::Subscribe<DeathCause>(
+        HermesEvent::PlayerDied, Hermes::CallbackT<DeathCause>::From<&Enemy::SilenceEngineOnDeath>(this)));
+    Keep(
+        Hermes::Subscribe(HermesEvent::PlayerResurrect, Hermes::Callback::From<&Enemy::SilenceEngine>(this)));
 }
 
 void Enemy::OnDestroy() {
     GameObstacle::RemoveFromStage(m_gameObstacle.get());
-    if (!m_listening) return;
-    m_listening = false;
-    Hermes::RemoveListener(HermesEvent::LevelDone, Hermes::Callback::From<&Enemy::SilenceEngine>(this));
-    Hermes::RemoveListener<DeathCause>(
-        HermesEvent::PlayerDied, Hermes::CallbackT<DeathCause>::From<&Enemy::SilenceEngineOnDeath>(this));
-    Hermes::RemoveListener(HermesEvent::PlayerResurrect, Hermes::Callback::From<&Enemy::SilenceEngine>(this));
 }
 
 void Enemy::EnableSiblings(bool enabled) {

@@ -103,7 +103,6 @@ private:
     Component* m_enemyMaterials = nullptr;
     Component* m_enemyShadow = nullptr;
     NavMeshAgent* m_agent = nullptr;
-    bool m_listening = false;
     int m_explosionsPosted = 0;
     bool m_explodedThisLife = false;
 

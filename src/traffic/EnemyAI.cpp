@@ -99,7 +99,7 @@ void EnemyAI::OnTriggerExit(Collider& other) {
 
 void EnemyAI::ProcessObstacle() {
     m_neighbours = {};
-    for (GameObstacle* obstacle : GameObstacle::onStage) {
+    for (GameObstacle* obstacle : *GameObstacle::onStage) {
         if (obstacle == myObstacle) continue;
         if (obstacle->rail == enemyPath->Rail)
             GetNearest(obstacle, m_neighbours.front, m_neighbours.back);

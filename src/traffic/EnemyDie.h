@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Delegate.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
@@ -28,6 +29,8 @@ class Transform;
 /// that throws it away when the rider is shielded or on nitro, or an instant end from a power. Every end
 /// hands the vehicle back to the pool.
 class EnemyDie : public Component, public IEnemyCrash {
+    struct EnableCollisionsTag;
+
 public:
     enum class EnemyType : std::int32_t { Car = 0, Motocycle = 1 };
     enum class DeadType : std::int32_t { Explosion = 0, Fire = 1, Count = 2 };
@@ -40,11 +43,11 @@ public:
     /// Radius within which the roadside target of a skid is looked for on the verges.
     static constexpr float DEAD_POSITION_SEARCH = 200.0f;
     /// Every vehicle body's collision detection is set to this each frame.
-    static inline bool EnableCollisions = true;
+    static constexpr ContextValue<bool, EnableCollisionsTag> EnableCollisions{true};
     /// The animation trigger fired when a vehicle starts its skid ("Crash").
     static int ANIMATOR_CRASH_ID();
     /// Where finished vehicles go; null: the race's spawner.
-    static inline IEnemyDiePool* pool = nullptr;
+    static constexpr InstanceSlot<IEnemyDiePool> pool{};
 
     EnemyType type = EnemyType::Car;
     /// Rate at which the roadside skid advances: it lasts 1 / crashSpeed seconds.

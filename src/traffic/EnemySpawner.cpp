@@ -236,7 +236,7 @@ int EnemySpawner::GetRandomEnemy() const {
 bool EnemySpawner::IsPotentialSpawn(const Vector3& position, RailType spawnRail, float spawnSize,
                                     const GameObstacle* ignore) {
     const float limit = spawnSize * spawnSize;
-    for (const GameObstacle* obstacle : GameObstacle::onStage)
+    for (const GameObstacle* obstacle : *GameObstacle::onStage)
         if (obstacle != ignore && obstacle->rail == spawnRail &&
             (position - obstacle->position).sqrMagnitude() < limit)
             return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Delegate.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
@@ -49,7 +50,7 @@ public:
     };
 
     /// The scene's spawner; null when there is none.
-    static inline EnemySpawner* instance = nullptr;
+    static constexpr InstanceSlot<EnemySpawner> instance{};
 
     float updateFrecuency = 0.8f;
     int maxEnemies = 10;

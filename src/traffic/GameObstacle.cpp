@@ -7,21 +7,24 @@
 
 namespace zorbel {
 
-std::vector<GameObstacle*> GameObstacle::onStage;
-
 void GameObstacle::AddToStage(GameObstacle* obstacle) {
     if (!obstacle || IsOnStage(obstacle)) return;
-    if (onStage.capacity() < static_cast<std::size_t>(ON_STAGE_CAPACITY)) onStage.reserve(ON_STAGE_CAPACITY);
-    onStage.push_back(obstacle);
+    std::vector<GameObstacle*>& stage = *onStage;
+    if (stage.capacity() < static_cast<std::size_t>(ON_STAGE_CAPACITY)) stage.reserve(ON_STAGE_CAPACITY);
+    stage.push_back(obstacle);
 }
 
 void GameObstacle::RemoveFromStage(GameObstacle* obstacle) {
-    auto it = std::find(onStage.begin(), onStage.end(), obstacle);
-    if (it != onStage.end()) onStage.erase(it);
+    if (!EngineContext::TryCurrent()) return; // the engine has gone, and the list with it
+    std::vector<GameObstacle*>& stage = *onStage;
+    auto it = std::find(stage.begin(), stage.end(), obstacle);
+    if (it != stage.end()) stage.erase(it);
 }
 
 bool GameObstacle::IsOnStage(const GameObstacle* obstacle) {
-    return std::find(onStage.begin(), onStage.end(), obstacle) != onStage.end();
+    if (!EngineContext::TryCurrent()) return false;
+    const std::vector<GameObstacle*>& stage = *onStage;
+    return std::find(stage.begin(), stage.end(), obstacle) != stage.end();
 }
 
 void GameObstacle::Initialize() {

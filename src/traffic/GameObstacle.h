@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ContextValue.h"
 #include "engine/math/Vector3.h"
 #include "road/RailType.h"
 
@@ -16,12 +17,15 @@ class Transform;
 /// Not a component: a vehicle owns its record and lists it in `onStage` while it is enabled. Static obstacles
 /// make a record too but leave it off the list, so drivers never steer around them.
 class GameObstacle {
+    struct OnStageTag;
+
 public:
     /// Initial capacity of `onStage`.
     static constexpr int ON_STAGE_CAPACITY = 100;
 
-    /// The lane occupants now on the road, in the order they were enabled. Process-wide.
-    static std::vector<GameObstacle*> onStage;
+    /// The lane occupants now on the road, in the order they were enabled: one list for the whole game, kept
+    /// by the running engine (`*onStage` is the list).
+    static constexpr ContextValue<std::vector<GameObstacle*>, OnStageTag> onStage{};
 
     /// Adds a record to `onStage` (once; adding it again does nothing).
     static void AddToStage(GameObstacle* obstacle);

@@ -11,7 +11,7 @@ bool GameObstacleLanes::NearestOnLane(int32_t lane, const Vector3& laneCentre, c
     if (along == Vector3::zero) return false;
     const Vector3 across(along.z, 0.0f, -along.x);
     bool found = false;
-    for (const GameObstacle* o : GameObstacle::onStage) {
+    for (const GameObstacle* o : *GameObstacle::onStage) {
         const Vector3 d = o->position - laneCentre;
         const float centre = Vector3::Dot(d, along);
         // Long vehicles reach well past their centre: measure to the nearer end.

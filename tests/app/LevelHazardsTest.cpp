@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "app/LevelCatalog.h"
 #include "app/level/LevelFormat.h"
 #include "app/level/LevelGenerator.h"
@@ -69,19 +71,18 @@ TEST(LevelHazardsFormatTest, ABadHazardRefusesTheLevelWithItsField) {
               std::string::npos);
 }
 
-class ShippedHazardsTest : public ::testing::TestWithParam<std::string> {
+class ShippedHazardsTest : public scenetest::GameSceneTest,
+                           public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
         definition = catalog.FindDefinition(GetParam());
         ASSERT_TRUE(definition);
-        flow.level = definition->level;
-        LevelFlow::Install(&flow);
+        LevelFlow::StandIn().level = definition->level;
         catalog.RegisterScenes();
         ASSERT_TRUE(SceneManager::LoadScene(GetParam()));
-        engine.Frame(0.0f); // the hazards start
+        Frame(0.0f); // the hazards start
     }
-    void TearDown() override { LevelFlow::Install(nullptr); }
 
     int Count(HazardKind kind) const {
         return static_cast<int>(std::count_if(definition->hazards.begin(), definition->hazards.end(),
@@ -90,8 +91,6 @@ protected:
 
     LevelCatalog catalog;
     std::shared_ptr<const LevelDefinition> definition;
-    FixedLevelFlow flow;
-    Engine engine;
 };
 
 TEST_P(ShippedHazardsTest, EveryWorldHasEachKindOfHazard) {

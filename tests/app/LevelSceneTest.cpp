@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include <algorithm>
 
 #include "app/LevelCatalog.h"
 #include "app/level/LevelGeometry.h"
 #include "app/level/LevelScene.h"
 #include "core/CheckTime.h"
+#include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -36,7 +39,7 @@ int NearestCentreIndex(const LevelGeometry& g, const Vector3& p) {
     return best;
 }
 
-class ShippedLevelTest : public ::testing::TestWithParam<std::string> {
+class ShippedLevelTest : public scenetest::GameSceneTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
@@ -157,10 +160,7 @@ TEST_P(ShippedLevelTest, SceneryStandsClearOfTheRoadAndVerges) {
 
 TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
     LogCapture log;
-    Engine engine;
-    FixedLevelFlow flow;
-    flow.level = definition->level;
-    LevelFlow::Install(&flow);
+    LevelFlow::StandIn().level = definition->level;
     catalog.RegisterScenes();
     ASSERT_TRUE(SceneManager::LoadScene(GetParam()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Entries().empty() ? "" : log.Entries().front().message);
@@ -223,27 +223,28 @@ TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
     for (std::size_t i = 0; i < centre.size(); i += 5) {
         const Vector3 across = (right[i] - centre[i]).normalized();
         NavMeshHit nav;
-        EXPECT_TRUE(NavMesh::SamplePosition(centre[i] - across * outer, nav, 0.3f, 1 << NavMesh::LEFT_AREA))
+        EXPECT_TRUE(
+            NavMesh::SamplePosition(centre[i] - across * outer, nav, 0.3f, 1 << GameLayers::LEFT_VERGE_AREA))
             << i;
-        EXPECT_TRUE(NavMesh::SamplePosition(centre[i] + across * outer, nav, 0.3f, 1 << NavMesh::RIGHT_AREA))
+        EXPECT_TRUE(
+            NavMesh::SamplePosition(centre[i] + across * outer, nav, 0.3f, 1 << GameLayers::RIGHT_VERGE_AREA))
             << i;
-        EXPECT_FALSE(NavMesh::SamplePosition(centre[i] + across * outer, nav, 0.3f, 1 << NavMesh::LEFT_AREA))
+        EXPECT_FALSE(
+            NavMesh::SamplePosition(centre[i] + across * outer, nav, 0.3f, 1 << GameLayers::LEFT_VERGE_AREA))
             << i;
     }
-    LevelFlow::Install(nullptr);
 }
 
 // A rider-sized sphere on the "Player" layer ridden down the right lane: the checkpoints must catch it, in
 // order.
-TEST(LevelSceneRideTest, ARiderOnTheRoadPassesTheCheckpointsInOrder) {
+using LevelSceneRideTest = scenetest::GameSceneTest;
+
+TEST_F(LevelSceneRideTest, ARiderOnTheRoadPassesTheCheckpointsInOrder) {
     LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
     auto definition = catalog.FindDefinition("Desert01");
     ASSERT_TRUE(definition);
     ASSERT_GE(definition->checkpoints.size(), 2u);
-    Engine engine;
-    FixedLevelFlow flow;
-    flow.level = definition->level;
-    LevelFlow::Install(&flow);
+    LevelFlow::StandIn().level = definition->level;
     catalog.RegisterScenes();
     ASSERT_TRUE(SceneManager::LoadScene("Desert01"));
 
@@ -263,14 +264,13 @@ TEST(LevelSceneRideTest, ARiderOnTheRoadPassesTheCheckpointsInOrder) {
     for (std::size_t i = 0; i + 1 < lane.size() && i < last; ++i)
         for (int step = 0; step < 4; ++step) {
             rider->transform()->SetPosition(Vector3::Lerp(lane[i], lane[i + 1], step / 4.0f) + Vector3::up);
-            engine.Frame(TimeState::FIXED_DELTA_TIME);
+            Frame(TimeState::FIXED_DELTA_TIME);
         }
     EXPECT_TRUE(checks[0]->IsUsed);
     EXPECT_TRUE(checks[1]->IsUsed);
     for (std::size_t i = 2; i < checks.size(); ++i)
         EXPECT_FALSE(checks[i]->IsUsed) << i;
     EXPECT_EQ(CheckTime::indexInstance(), 2);
-    LevelFlow::Install(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "app/LevelCatalog.h"
 #include "app/race/RaceItems.h"
 #include "core/LevelFlow.h"
@@ -21,8 +23,9 @@
 namespace zorbel {
 namespace {
 
-TEST(RaceItemsTest, PackTemplatesCarryAModelATriggerAndTheirPickup) {
-    Engine engine;
+using RaceItemsTest = scenetest::GameSceneTest;
+
+TEST_F(RaceItemsTest, PackTemplatesCarryAModelATriggerAndTheirPickup) {
     const ItemPackDefinition pack{
         "mix", {{ItemKind::Coin, {0, 0, 0}}, {ItemKind::Mine, {3, 0, 0}}, {ItemKind::Boost, {0, 0, 6}}}};
     GameObject* t = RaceItems::MakePackTemplate(pack);
@@ -43,20 +46,17 @@ TEST(RaceItemsTest, PackTemplatesCarryAModelATriggerAndTheirPickup) {
     EXPECT_NE(t->transform()->GetChild(2)->gameObject()->GetComponent<ItemBoost>(), nullptr);
 }
 
-TEST(RaceItemsTest, AShippedLevelGetsItsPacksOnTheRoadSixFramesIn) {
+TEST_F(RaceItemsTest, AShippedLevelGetsItsPacksOnTheRoadSixFramesIn) {
     LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
-    FixedLevelFlow flow;
-    flow.level = *catalog.Find("Snow01");
-    LevelFlow::Install(&flow);
+    LevelFlow::StandIn().level = *catalog.Find("Snow01");
     {
-        Engine engine;
         catalog.RegisterScenes();
         ASSERT_TRUE(SceneManager::LoadScene("Snow01"));
         GameObject* race = GameObject::Create("Race");
         ItemSpawner* spawner = RaceItems::Start(race, ZORBEL_CONTENT_DIR);
         ASSERT_NE(spawner, nullptr);
         EXPECT_EQ(spawner->spawnZones.size(), 4u) << "Snow's zone table";
-        engine.RunFrames(ItemSpawner::WAIT_FRAMES + 1, 1.0f / 60.0f);
+        Frames(ItemSpawner::WAIT_FRAMES + 1, 1.0f / 60.0f);
         ASSERT_GT(spawner->Packs().size(), 30u);
         const int road = 1 << LayerMask::NameToLayer("Road");
         for (const Ref<GameObject>& pack : spawner->Packs()) {
@@ -68,7 +68,6 @@ TEST(RaceItemsTest, AShippedLevelGetsItsPacksOnTheRoadSixFramesIn) {
         }
         EXPECT_GT(GameObject::FindObjectsOfType<CoinItem>(true).size(), 100u);
     }
-    LevelFlow::Install(nullptr);
 }
 
 } // namespace

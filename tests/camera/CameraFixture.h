@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
 #include "camera/CameraFov.h"
 #include "camera/CameraPlayerFollow.h"
 #include "camera/ICameraRider.h"
@@ -47,24 +48,14 @@ public:
 
 /// A headless engine with a rider stand-in and the race camera as its template would build it: camera, body,
 /// collider, follow and field of view. The race status is CountDown unless a test sets it.
-class CameraTest : public ::testing::Test {
+class CameraTest : public scenetest::GameSceneTest {
 protected:
     static constexpr float DT = 1.0f / 16.0f; // a power of two keeps the expected numbers exact
     static constexpr float CLIP = 650.0f;
 
-    CameraTest() : m_consoleLevel(Log::ConsoleLevel()) {
-        Log::SetConsoleLevel(LogLevel::Error);
-        Hermes::Clear();
+    CameraTest() {
         Game::SetStatus(GameStatus::CountDown);
         flow.level.cameraClipingDistance = CLIP;
-        LevelFlow::Install(&flow);
-    }
-    ~CameraTest() override {
-        m_engine.reset(); // the camera leaves the bus before the bus is cleared
-        LevelFlow::Install(nullptr);
-        Hermes::Clear();
-        Game::SetStatus(GameStatus::StartGame);
-        Log::SetConsoleLevel(m_consoleLevel);
     }
 
     void MakeRider(const Vector3& position = Vector3::zero, const Vector3& euler = Vector3::zero) {
@@ -75,7 +66,7 @@ protected:
     /// The camera; its Start runs on the next frame.
     void MakeCamera() {
         GameObject* go = GameObject::Create("camera");
-        go->SetLayer(14);
+        go->SetLayer(GameLayers::CAMERA);
         camera = go->AddComponent<Camera>();
         go->AddComponent<SphereCollider>()->SetRadius(0.5f);
         body = go->AddComponent<Rigidbody>();
@@ -91,7 +82,7 @@ protected:
     template <typename Z>
     Z* MakeZone(const Vector3& position, const Vector3& size) {
         GameObject* go = GameObject::Create("zone");
-        go->SetLayer(13);
+        go->SetLayer(GameLayers::TRIGGER);
         go->transform()->SetPosition(position);
         auto* box = go->AddComponent<BoxCollider>();
         box->SetSize(size);
@@ -100,19 +91,15 @@ protected:
     }
 
     Transform& cam() const { return *camera->transform(); }
-    void Frame(float seconds = DT) { m_engine->Frame(seconds); }
-    void Frames(int count, float seconds = DT) { m_engine->RunFrames(count, seconds); }
+    void Frame(float seconds = DT) { EngineTest::Frame(seconds); }
+    void Frames(int count, float seconds = DT) { EngineTest::Frames(count, seconds); }
 
-    FixedLevelFlow flow;
+    FixedLevelFlow& flow = LevelFlow::StandIn();
     CameraRiderStandIn* rider = nullptr;
     Camera* camera = nullptr;
     Rigidbody* body = nullptr;
     CameraPlayerFollow* follow = nullptr;
     CameraFov* fov = nullptr;
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 /// Vectors equal within a tolerance per component, with both values in the failure message.

@@ -1,9 +1,9 @@
 #include "camera/PlayerCameraRider.h"
+#include "../rider/RiderStandIn.h"
 #include "CameraFixture.h"
 #include "rider/IRiderControl.h"
 #include "rider/Player.h"
 #include "rider/PlayerEngine.h"
-#include "rider/RiderStandIn.h"
 
 namespace zorbel::cameratest {
 namespace {

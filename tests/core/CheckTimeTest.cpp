@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "core/CheckTime.h"
 #include "core/Hermes.h"
 #include "engine/Engine.h"
@@ -9,13 +11,11 @@
 namespace zorbel {
 namespace {
 
-constexpr int PLAYER_LAYER = 9;
+constexpr int PLAYER_LAYER = GameLayers::PLAYER;
 
-class CheckTimeTest : public ::testing::Test {
+class CheckTimeTest : public scenetest::GameSceneTest {
 protected:
     void SetUp() override {
-        Hermes::Clear();
-        Hermes::AddListener<float>(HermesEvent::AddTimeBonus, [this](float s) { bonuses.push_back(s); });
         SceneManager::Register("Race", [this](Scene&) {
             checkpoints.clear();
             for (int i = 0; i < 3; ++i)
@@ -27,7 +27,6 @@ protected:
         SceneManager::Register("Pause", [](Scene&) { GameObject::Create("PausePage"); });
         SceneManager::LoadScene("Race");
     }
-    void TearDown() override { Hermes::Clear(); }
 
     CheckTime* MakeCheckpoint(int index, int bonus) {
         GameObject* go = GameObject::Create("Check" + std::to_string(index));
@@ -38,10 +37,11 @@ protected:
         return check;
     }
 
-    Engine engine;
     std::vector<CheckTime*> checkpoints;
     Collider* riderCollider = nullptr;
     std::vector<float> bonuses;
+    Subscription bonusesHeard =
+        Hermes::Subscribe<float>(HermesEvent::AddTimeBonus, [this](float s) { bonuses.push_back(s); });
 };
 
 TEST_F(CheckTimeTest, CheckpointsFireOnlyInOrderAndOnce) {
@@ -127,7 +127,7 @@ TEST_F(CheckTimeTest, PagesLaidOverTheRaceDoNotResetTheOrder) {
     checkpoints[0]->OnTriggerEnter(*riderCollider);
     SceneManager::LoadScene("Pause", LoadSceneMode::Additive);
     auto unload = SceneManager::UnloadSceneAsync("Pause");
-    engine.RunFrames(2);
+    Frames(2);
     ASSERT_TRUE(unload->isDone());
     checkpoints[1]->OnTriggerEnter(*riderCollider);
     checkpoints[2]->OnTriggerEnter(*riderCollider);
@@ -137,7 +137,7 @@ TEST_F(CheckTimeTest, PagesLaidOverTheRaceDoNotResetTheOrder) {
 TEST_F(CheckTimeTest, DestroyedCheckpointStopsListeningForSceneLoads) {
     for (CheckTime* c : checkpoints)
         Object::Destroy(c->gameObject());
-    engine.RunFrames(1);
+    Frames(1);
     EXPECT_EQ(SceneManager::sceneLoaded().Count(), 0u);
 }
 

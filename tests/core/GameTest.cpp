@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "core/Game.h"
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
@@ -9,28 +11,16 @@
 namespace zorbel {
 namespace {
 
-class GameTest : public ::testing::Test {
+class GameTest : public scenetest::GameSceneTest {
 protected:
-    void SetUp() override {
-        Hermes::Clear();
-        LevelFlow::Install(&flow);
-        Game::SetStatus(GameStatus::StartGame);
-        Hermes::AddListener(HermesEvent::TimeOut, timeOut);
-    }
-    void TearDown() override {
-        LevelFlow::Install(nullptr);
-        Hermes::Clear();
-    }
-
     Game* MakeGame(int maxTime) {
         flow.level.maxTime = maxTime;
         return GameObject::Create("Game")->AddComponent<Game>();
     }
 
-    Engine engine;
-    FixedLevelFlow flow;
+    FixedLevelFlow& flow = LevelFlow::StandIn();
     int timeOuts = 0;
-    Hermes::Callback timeOut = [this] { ++timeOuts; };
+    Subscription timeOut = Hermes::Subscribe(HermesEvent::TimeOut, Hermes::Callback([this] { ++timeOuts; }));
 };
 
 TEST_F(GameTest, SettingStatusAlwaysRemembersThePreviousOne) {
@@ -68,12 +58,12 @@ TEST_F(GameTest, ClockStartsFromTheLevelsMaxTimeAndRunsOnlyWhilePlaying) {
     for (GameStatus s :
          {GameStatus::CountDown, GameStatus::Paused, GameStatus::Dead, GameStatus::LevelDone}) {
         Game::SetStatus(s);
-        engine.RunFrames(30);
+        Frames(30);
         EXPECT_FLOAT_EQ(Game::TimeElapsed(), 90.0f) << ToString(s);
         EXPECT_FLOAT_EQ(Game::transcurrentTime, 0.0f) << ToString(s);
     }
     Game::SetStatus(GameStatus::Playing);
-    engine.RunFrames(60);
+    Frames(60);
     EXPECT_NEAR(Game::TimeElapsed(), 89.0f, 1e-3f);
     EXPECT_NEAR(Game::transcurrentTime, 1.0f, 1e-3f);
     EXPECT_EQ(flow.countDownRequests, 0);
@@ -82,56 +72,55 @@ TEST_F(GameTest, ClockStartsFromTheLevelsMaxTimeAndRunsOnlyWhilePlaying) {
 TEST_F(GameTest, ClockUsesRealFrameTimeEvenForLongFrames) {
     MakeGame(90);
     Game::SetStatus(GameStatus::Playing);
-    engine.Frame(1.0f); // longer than the engine's cap on scaled frame time
+    Frame(1.0f); // longer than the engine's cap on scaled frame time
     EXPECT_NEAR(Game::TimeElapsed(), 89.0f, 1e-4f);
 }
 
 TEST_F(GameTest, LastTenSecondsPageIsRequestedOnceOnTheFirstPlayingFrameWhenStartingLow) {
     Game* game = MakeGame(8);
-    engine.RunFrames(5); // not playing yet
+    Frames(5); // not playing yet
     EXPECT_EQ(flow.countDownRequests, 0);
     Game::SetStatus(GameStatus::Playing);
-    engine.Frame(1.0f / 60.0f);
+    Frame(1.0f / 60.0f);
     EXPECT_EQ(flow.countDownRequests, 1);
     EXPECT_TRUE(game->countDownIsActive());
-    engine.RunFrames(120);
+    Frames(120);
     EXPECT_EQ(flow.countDownRequests, 1);
 }
 
 TEST_F(GameTest, LastTenSecondsPageIsRequestedWhenTheClockPassesTen) {
     MakeGame(11);
     Game::SetStatus(GameStatus::Playing);
-    engine.RunFrames(59);
+    Frames(59);
     EXPECT_EQ(flow.countDownRequests, 0);
-    engine.RunFrames(2);
+    Frames(2);
     EXPECT_EQ(flow.countDownRequests, 1);
 }
 
 TEST_F(GameTest, TimeOutIsBroadcastEveryPlayingFrameWithNoTimeLeft) {
     MakeGame(1);
     Game::SetStatus(GameStatus::Playing);
-    engine.RunFrames(59);
+    Frames(59);
     EXPECT_EQ(timeOuts, 0);
-    engine.RunFrames(11);
+    Frames(11);
     // Frame 60 lands on zero give or take rounding; every frame after it is past zero.
     EXPECT_GE(timeOuts, 10);
     EXPECT_LE(timeOuts, 11);
     int seen = timeOuts;
     Game::SetStatus(GameStatus::Dead);
-    engine.RunFrames(10);
+    Frames(10);
     EXPECT_EQ(timeOuts, seen);
 }
 
 TEST_F(GameTest, TimeOutListenerThatEndsTheRaceSeesItOnce) {
     MakeGame(1);
-    Hermes::RemoveListener(HermesEvent::TimeOut, timeOut);
-    Hermes::Callback die = [this] {
-        ++timeOuts;
-        Game::SetStatus(GameStatus::Dead);
-    };
-    Hermes::AddListener(HermesEvent::TimeOut, die);
+    timeOut.Reset();
+    Subscription die = Hermes::Subscribe(HermesEvent::TimeOut, Hermes::Callback([this] {
+                                             ++timeOuts;
+                                             Game::SetStatus(GameStatus::Dead);
+                                         }));
     Game::SetStatus(GameStatus::Playing);
-    engine.RunFrames(200);
+    Frames(200);
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(Game::Status(), GameStatus::Dead);
 }

@@ -1,4 +1,5 @@
 #include "core/Hermes.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,8 @@ struct Recorder {
     void Coins(int value) { calls.push_back("coins " + std::to_string(value)); }
 };
 
+// The bus lives in the running engine: each test has its own, empty one.
 class HermesTest : public ::testing::Test {
-protected:
-    void SetUp() override { Hermes::Clear(); }
-    void TearDown() override { Hermes::Clear(); }
-
 public: // reached from the case tables' lambdas too
     Hermes::Callback A() { return Hermes::Callback::From<&Recorder::A>(&rec); }
     Hermes::Callback B() { return Hermes::Callback::From<&Recorder::B>(&rec); }
@@ -37,6 +35,7 @@ public: // reached from the case tables' lambdas too
 
     Recorder rec;
     LogCapture log;
+    Engine engine;
 };
 
 using Calls = std::vector<std::string>;
@@ -69,16 +68,20 @@ TEST_F(HermesTest, RemoveTakesOutTheLastOccurrenceOnly) {
     EXPECT_EQ(rec.calls, (Calls{"A", "B"}));
 }
 
-TEST_F(HermesTest, BroadcastOfAnotherArgumentTypeReachesNobodySilently) {
+TEST_F(HermesTest, BroadcastOfAnotherArgumentTypeReachesNobodyAndIsLoggedOnce) {
     Hermes::AddListener(HermesEvent::MinePickUp, Damage());
     Hermes::AddListener(HermesEvent::LevelDone, A());
 
     Hermes::Broadcast(HermesEvent::MinePickUp, 25);   // int to float handlers
+    Hermes::Broadcast(HermesEvent::MinePickUp, 25);   // the same mistake again: not logged twice
     Hermes::Broadcast(HermesEvent::MinePickUp, 25.0); // double to float handlers
     Hermes::Broadcast(HermesEvent::MinePickUp);       // no argument to float handlers
     Hermes::Broadcast(HermesEvent::LevelDone, 1.0f);  // an argument to no-argument handlers
     EXPECT_TRUE(rec.calls.empty());
-    EXPECT_TRUE(log.Entries().empty());
+    const std::string text = "The broadcast's argument type differs from the event's handler type. Evento: ";
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, text + "MinePickUp"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, text + "LevelDone"));
 
     Hermes::Broadcast<float>(HermesEvent::MinePickUp, 25); // forcing the type delivers
     EXPECT_EQ(rec.calls, (Calls{"damage 25"}));
@@ -104,7 +107,7 @@ TEST_F(HermesTest, RemovingTheLastHandlerRemovesTheEvent) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Evento no Asignado = NitroPickUp"));
 
     // Gone means its kind is forgotten too.
-    EXPECT_NO_THROW(Hermes::AddListener(HermesEvent::NitroPickUp, A()));
+    EXPECT_TRUE(Hermes::AddListener(HermesEvent::NitroPickUp, A()));
     Hermes::Broadcast(HermesEvent::NitroPickUp);
     EXPECT_EQ(rec.calls, (Calls{"A"}));
 }
@@ -123,20 +126,18 @@ TEST_F(HermesTest, RemovingAHandlerThatWasNeverAddedChangesNothing) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(HermesTest, AddingAnotherKindThrowsAndLeavesTheEventAlone) {
+TEST_F(HermesTest, AddingAnotherKindIsRefusedInTheLogAndLeavesTheEventAlone) {
     Hermes::AddListener(HermesEvent::LevelDone, A());
     Hermes::AddListener(HermesEvent::MinePickUp, Damage());
 
-    EXPECT_THROW(Hermes::AddListener(HermesEvent::LevelDone, Damage()), std::invalid_argument);
-    EXPECT_THROW(Hermes::AddListener(HermesEvent::MinePickUp, B()), std::invalid_argument);
-    EXPECT_THROW(Hermes::AddListener(HermesEvent::MinePickUp, Coins()), std::invalid_argument);
-    EXPECT_THROW(Hermes::AddListener(HermesEvent::TimeOut, Hermes::Callback()), std::invalid_argument);
-    try {
-        Hermes::AddListener(HermesEvent::MinePickUp, Coins());
-    } catch (const std::invalid_argument& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "The handler type differs from the event's handler type. Evento: MinePickUp");
-    }
+    EXPECT_FALSE(Hermes::AddListener(HermesEvent::LevelDone, Damage()));
+    EXPECT_FALSE(Hermes::AddListener(HermesEvent::MinePickUp, B()));
+    EXPECT_FALSE(Hermes::AddListener(HermesEvent::MinePickUp, Coins()));
+    EXPECT_FALSE(Hermes::AddListener(HermesEvent::TimeOut, Hermes::Callback()));
+    EXPECT_FALSE(Hermes::Subscribe(HermesEvent::MinePickUp, B())) << "a refused handler has nothing to end";
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Handler refused: The handler type differs from the event's handler "
+                                         "type. Evento: MinePickUp"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Handler refused: Empty handler. Evento: TimeOut"));
 
     EXPECT_EQ(Hermes::ListenerCount(HermesEvent::LevelDone), 1u);
     EXPECT_EQ(Hermes::ListenerCount(HermesEvent::MinePickUp), 1u);
@@ -212,6 +213,37 @@ TEST_F(HermesTest, AHandlerMayDropItsOwnEventMidBroadcast) {
     Hermes::Broadcast(HermesEvent::PlayerResurrect);
     EXPECT_EQ(rec.calls, (Calls{"clear", "A"}));
     EXPECT_FALSE(Hermes::HasListeners(HermesEvent::PlayerResurrect));
+}
+
+TEST_F(HermesTest, ASubscriptionTakesItsHandlerOffWhenItEnds) {
+    {
+        Subscription a = Hermes::Subscribe(HermesEvent::LevelDone, A());
+        Subscription damage = Hermes::Subscribe<float>(HermesEvent::MinePickUp, Damage());
+        Hermes::AddListener(HermesEvent::LevelDone, B()); // an old-style handler stays
+        Hermes::Broadcast(HermesEvent::LevelDone);
+        Hermes::Broadcast(HermesEvent::MinePickUp, 2.0f);
+    }
+    Hermes::Broadcast(HermesEvent::LevelDone);
+    EXPECT_EQ(rec.calls, (Calls{"A", "B", "damage 2", "B"}));
+    EXPECT_FALSE(Hermes::HasListeners(HermesEvent::MinePickUp));
+}
+
+TEST_F(HermesTest, ASecondEngineHasABusOfItsOwnAndOldSubscriptionsLeaveItAlone) {
+    Hermes::AddListener(HermesEvent::LevelDone, A());
+    Subscription first = Hermes::Subscribe(HermesEvent::GameWin, C());
+    Subscription outliving;
+    {
+        Engine second; // current while it lives
+        EXPECT_FALSE(Hermes::HasListeners(HermesEvent::LevelDone));
+        outliving = Hermes::Subscribe(HermesEvent::LevelDone, B());
+        first.Reset(); // ends on the first engine's bus, not this one's
+        EXPECT_TRUE(Hermes::HasListeners(HermesEvent::LevelDone));
+        Hermes::Broadcast(HermesEvent::LevelDone);
+    }
+    outliving.Reset(); // its engine has gone: nothing to do, nothing to touch
+    Hermes::Broadcast(HermesEvent::LevelDone);
+    EXPECT_FALSE(Hermes::HasListeners(HermesEvent::GameWin));
+    EXPECT_EQ(rec.calls, (Calls{"B", "A"}));
 }
 
 TEST_F(HermesTest, AThrowingHandlerStopsTheBroadcast) {

@@ -114,25 +114,37 @@ TEST(DelegateTest, ASubscriptionRemovesItsHandlerWhenItGoes) {
     Event<int> event;
     int calls = 0;
     {
-        Subscription<int> sub(event, [&calls](int) { ++calls; });
+        Subscription sub = event.Subscribe([&calls](int) { ++calls; });
         event(0);
         EXPECT_EQ(event.Count(), 1u);
 
-        Subscription<int> moved(std::move(sub));
+        Subscription moved(std::move(sub));
         EXPECT_EQ(event.Count(), 1u) << "moving keeps one handler";
         sub.Reset(); // the moved-from one owns nothing
         EXPECT_EQ(event.Count(), 1u);
 
-        Subscription<int> assigned;
+        Subscription assigned;
         assigned = std::move(moved);
         event(0);
     }
     EXPECT_TRUE(event.Empty());
     EXPECT_EQ(calls, 2);
 
-    Subscription<int> early(event, [](int) {});
+    Subscription early = event.Subscribe([](int) {});
     early.Reset();
     EXPECT_TRUE(event.Empty());
+}
+
+TEST(DelegateTest, ASubscriptionThatOutlivesItsEventDoesNothing) {
+    Subscription outliving;
+    {
+        Event<int> event;
+        outliving = event.Subscribe([](int) {});
+        Event<int> copy = event; // a copy calls the handler too, but the subscription is the original's
+        EXPECT_EQ(copy.Count(), 1u);
+    }
+    outliving.Reset(); // would write into the freed event
+    EXPECT_FALSE(outliving);
 }
 
 } // namespace

@@ -14,18 +14,17 @@ const char* ModeName(LoadSceneMode mode) {
 class SceneTest : public EngineTest {
 protected:
     SceneTest()
-        : m_loaded(SceneManager::sceneLoaded(),
-                   [this](Scene& s, LoadSceneMode mode) {
-                       m_events.push_back("loaded:" + s.name() + ":" + ModeName(mode));
-                   }),
-          m_unloaded(SceneManager::sceneUnloaded(),
-                     [this](Scene& s) { m_events.push_back("unloaded:" + s.name()); }) {
+        : m_loaded(SceneManager::sceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
+              m_events.push_back("loaded:" + s.name() + ":" + ModeName(mode));
+          })),
+          m_unloaded(SceneManager::sceneUnloaded().Subscribe(
+              [this](Scene& s) { m_events.push_back("unloaded:" + s.name()); })) {
         for (std::string name : {"Menu", "Garage"})
             SceneManager::Register(name, [this, name](Scene&) { Make(name + "Root"); });
     }
 
-    Subscription<Scene&, LoadSceneMode> m_loaded;
-    Subscription<Scene&> m_unloaded;
+    Subscription m_loaded;
+    Subscription m_unloaded;
 };
 
 TEST_F(SceneTest, ASingleLoadOutsideAFrameReplacesEverythingButPersistentObjectsAtOnce) {

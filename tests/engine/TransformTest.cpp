@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/math/Matrix4x4.h"
@@ -232,6 +233,20 @@ TEST_F(TransformTest, DetachingAndReparentingAcrossScenesMoveTheWholeSubtree) {
     SceneManager::UnloadSceneAsync(other);
     Frame();
     EXPECT_EQ(GameObject::Find("Grandchild"), nullptr) << "the subtree went with its new scene";
+}
+
+TEST_F(TransformTest, TheChangeLogHoldsEachMovedTransformOnceAndForgetsDestroyedOnes) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    EngineBook& book = EngineContext::Current().book;
+    book.touched.clear();
+    book.touchMark = book.transformStamp; // the renderer has read the log
+    a->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+    a->transform()->SetPosition({2.0f, 0.0f, 0.0f});
+    b->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+    ASSERT_EQ(book.touched, (std::vector<Transform*>{a->transform(), b->transform()}));
+    Object::DestroyImmediate(a);
+    EXPECT_EQ(book.touched, (std::vector<Transform*>{nullptr, b->transform()})) << "its place is emptied";
 }
 
 } // namespace

@@ -22,23 +22,14 @@ using ridertest::PLAYED;
 class PickupEvents {
 public:
     PickupEvents() {
-        for (HermesEvent e : PLAIN) {
-            m_plain.emplace_back(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); }));
-            Hermes::AddListener(e, m_plain.back().second);
-        }
-        for (HermesEvent e : VALUED) {
-            m_valued.emplace_back(e, Hermes::CallbackT<float>([this, e](float v) {
-                                      events.push_back(std::string(ToString(e)) + " " +
-                                                       std::to_string(v).substr(0, 4));
-                                  }));
-            Hermes::AddListener<float>(e, m_valued.back().second);
-        }
-    }
-    ~PickupEvents() {
-        for (const auto& [e, handler] : m_plain)
-            Hermes::RemoveListener(e, handler);
-        for (const auto& [e, handler] : m_valued)
-            Hermes::RemoveListener<float>(e, handler);
+        for (HermesEvent e : PLAIN)
+            m_subscriptions.push_back(
+                Hermes::Subscribe(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); })));
+        for (HermesEvent e : VALUED)
+            m_subscriptions.push_back(Hermes::Subscribe<float>(
+                e, Hermes::CallbackT<float>([this, e](float v) {
+                    events.push_back(std::string(ToString(e)) + " " + std::to_string(v).substr(0, 4));
+                })));
     }
     PickupEvents(const PickupEvents&) = delete;
     PickupEvents& operator=(const PickupEvents&) = delete;
@@ -50,8 +41,7 @@ private:
                                             HermesEvent::KillZoneEntered};
     static constexpr HermesEvent VALUED[] = {HermesEvent::MinePickUp, HermesEvent::NitroPickUp,
                                              HermesEvent::JumpPickUp};
-    std::vector<std::pair<HermesEvent, Hermes::Callback>> m_plain;
-    std::vector<std::pair<HermesEvent, Hermes::CallbackT<float>>> m_valued;
+    std::vector<Subscription> m_subscriptions; // last, so they go first
 };
 
 /// The rider's world (a straight road along +z, 400 m, its navigation mesh and surface, the rails on x = -4,

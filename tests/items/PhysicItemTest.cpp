@@ -56,12 +56,12 @@ TEST_F(PhysicItemTest, OnlyAFastRiderCarriesThePropAlong) {
 TEST_F(PhysicItemTest, AKnockedPropSoundsAndCountsOnceTowardTheAchievement) {
     GamePrefs::SetCountPhysicItem(19);
     std::vector<std::uint64_t> progressReports;
-    auto report = Delegate<std::uint64_t>([&](std::uint64_t p) { progressReports.push_back(p); });
-    PhysicItem::onAchievementProgress.Add(report);
+    Subscription report = PhysicItem::onAchievementProgress().Subscribe(
+        Delegate<std::uint64_t>([&](std::uint64_t p) { progressReports.push_back(p); }));
     TakeCalls();
     Hit(20.0f);
     Hit(20.0f);
-    PhysicItem::onAchievementProgress.Remove(report);
+    report.Reset();
     EXPECT_EQ(GamePrefs::CountPhysicItem(), 20u);
     EXPECT_EQ(progressReports, std::vector<std::uint64_t>{2});
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{std::string("Audio ") + PhysicItem::SOUND_EVENT});

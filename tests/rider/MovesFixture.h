@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RiderFixture.h"
+#include "RiderModelRecorder.h"
 #include "core/DeathCause.h"
 #include "rider/IRiderControl.h"
 #include "rider/PlayerBoost.h"
@@ -12,7 +13,6 @@
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
-#include "rider/RiderModelRecorder.h"
 
 namespace zorbel::ridertest {
 
@@ -52,17 +52,19 @@ struct BusRecorder {
     BusRecorder() {
         for (HermesEvent e : {HermesEvent::GameLost, HermesEvent::HealthPickUp, HermesEvent::ShieldPickUp,
                               HermesEvent::BoostPickUp})
-            Hermes::AddListener(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); }));
-        Hermes::AddListener<DeathCause>(HermesEvent::PlayerDied, [this](DeathCause c) {
+            heard.push_back(
+                Hermes::Subscribe(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); })));
+        heard.push_back(Hermes::Subscribe<DeathCause>(HermesEvent::PlayerDied, [this](DeathCause c) {
             events.push_back(std::string("PlayerDied ") + ToString(c));
-        });
-        Hermes::AddListener<float>(HermesEvent::MinePickUp, [this](float d) {
+        }));
+        heard.push_back(Hermes::Subscribe<float>(HermesEvent::MinePickUp, [this](float d) {
             events.push_back("MinePickUp");
             mineDamage = d;
-        });
+        }));
     }
     std::vector<std::string> events;
     float mineDamage = 0.0f;
+    std::vector<Subscription> heard; // last, so they go first
 };
 
 /// A rider with the engine, the stand-ins, and every move and the health on one object.

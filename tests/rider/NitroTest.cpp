@@ -40,11 +40,9 @@ TEST_F(NitroTest, NitroAndTheNitroPowerShareOneSoundAndEitherReleaseStopsIt) {
               (std::vector<std::string>{"NitroSound 1", "NitroSound 1", "NitroSound 0", "NitroSound 0"}));
 }
 
-TEST(NitroEngineTest, TheSpeedModelReadsTheNitroRowFromTheRider) {
-    Engine engine;
-    Hermes::Clear();
-    FixedRiderProgress progress;
-    RiderProgress::Install(&progress);
+using NitroEngineTest = scenetest::GameSceneTest;
+
+TEST_F(NitroEngineTest, TheSpeedModelReadsTheNitroRowFromTheRider) {
     PlayerEngine* playerEngine = nullptr;
     RiderStandIn* parts = nullptr;
     {
@@ -56,19 +54,16 @@ TEST(NitroEngineTest, TheSpeedModelReadsTheNitroRowFromTheRider) {
         playerEngine->upgrades = TestRows();
     }
     Game::SetStatus(GameStatus::CountDown);
-    engine.Frame(0.0f);
+    Frame(0.0f);
     Game::SetStatus(GameStatus::Playing);
     parts->nitro = true;
-    engine.Frame(0.25f);
+    Frame(0.25f);
     EXPECT_GT(playerEngine->NitroSpeed(), 0.0f);
-    engine.RunFrames(40, 0.25f);
+    Frames(40, 0.25f);
     EXPECT_FLOAT_EQ(playerEngine->NitroSpeed(), 30 * S * S); // row 0's cap, scaled once more while held
     parts->nitro = false;
-    engine.Frame(0.25f);
+    Frame(0.25f);
     EXPECT_FLOAT_EQ(playerEngine->NitroSpeed(), 30 * S * S - 10 * 0.25f); // row 0's deceleration
-    Game::SetStatus(GameStatus::StartGame);
-    RiderProgress::Install(nullptr);
-    Hermes::Clear();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/math/Random.h"
+#include "rider/PlayerObstacle.h"
 
 namespace zorbel::ridertest {
 namespace {
@@ -13,7 +14,8 @@ protected:
     void SetUp() override {
         MakeRoad();
         for (HermesEvent e : {HermesEvent::StatsCrashEnemy, HermesEvent::StatsCrashEnemyShield})
-            Hermes::AddListener(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); }));
+            heard.push_back(
+                Hermes::Subscribe(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); })));
         NewRider();
     }
     void NewRider() {
@@ -43,6 +45,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    std::vector<Subscription> heard; // after what it writes to, so it goes first
     BoxCollider* hazardCollider = nullptr;
 };
 
@@ -98,7 +101,7 @@ TEST_F(PlayerCrashTest, ACrashCostsHealthSpeedAndHeadingUnlessProtected) {
         if (c.crashWindow) {
             calls.push_back("Blink 1");
             EXPECT_TRUE(shield->DisableDamage());
-            EXPECT_FALSE(Player::obstacleCollisions);
+            EXPECT_FALSE(ObstacleCollisionsSwitch);
         }
         EXPECT_EQ(TakeCalls(), calls);
         EXPECT_EQ(TakeActions(), (Effects{{PlayerParticlesActions::Nitro, STOPPED},
@@ -147,7 +150,7 @@ TEST_F(PlayerCrashTest, TheCrashWindowSpinsForTwoSecondsAndInvulnerabilityLastsT
     EXPECT_TRUE(shield->DisableDamage());
     Frames(4); // 3.25 s
     EXPECT_FALSE(shield->DisableDamage());
-    EXPECT_TRUE(Player::obstacleCollisions);
+    EXPECT_TRUE(ObstacleCollisionsSwitch);
     EXPECT_EQ(TakeCalls().back(), "Blink 0");
 }
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayerPresentationRecorder.h"
 #include "RiderFixture.h"
+#include "RiderModelRecorder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -21,11 +23,9 @@
 #include "rider/PlayerJump.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
-#include "rider/PlayerPresentationRecorder.h"
 #include "rider/PlayerRoadIndex.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
-#include "rider/RiderModelRecorder.h"
 #include "road/Road.h"
 #include "road/RoadBuilder.h"
 
@@ -48,7 +48,7 @@ public:
 /// The world of the rider's tests: a straight road along +z from z = 0 to ROAD_LENGTH, drivable for
 /// |x| <= ROAD_HALF_WIDTH, with verges out to VERGE_OUTER (left: area 8, right: area 9), a solid surface at
 /// y = 0 on the "Road" layer under all of it, and the three rails of the road (centre on x = 0).
-class PlayerWorldTest : public ::testing::Test {
+class PlayerWorldTest : public scenetest::GameSceneTest {
 protected:
     static constexpr float DT = 0.25f;
     static constexpr float ROAD_LENGTH = 400.0f;
@@ -56,21 +56,7 @@ protected:
     static constexpr float VERGE_OUTER = 8.0f;
     static constexpr int RAIL_POINTS = 50; // 0 .. 392 m
 
-    PlayerWorldTest() : m_consoleLevel(Log::ConsoleLevel()) {
-        Log::SetConsoleLevel(LogLevel::Error);
-        Hermes::Clear();
-        RiderProgress::Install(&progress);
-        Game::SetStatus(GameStatus::CountDown);
-        Player::obstacleCollisions = true;
-    }
-    ~PlayerWorldTest() override {
-        m_engine.reset();
-        RiderProgress::Install(nullptr);
-        Hermes::Clear();
-        Game::SetStatus(GameStatus::StartGame);
-        Player::controlsEnable = true;
-        Log::SetConsoleLevel(m_consoleLevel);
-    }
+    PlayerWorldTest() { Game::SetStatus(GameStatus::CountDown); }
 
     /// The road, its surface and its navigation mesh.
     void MakeRoad() {
@@ -82,7 +68,8 @@ protected:
         std::vector<Vector3> vertices;
         std::vector<NavMeshPolygon> polygons;
         const float columns[] = {-VERGE_OUTER, -ROAD_HALF_WIDTH, ROAD_HALF_WIDTH, VERGE_OUTER};
-        const int areas[] = {NavMesh::LEFT_AREA, NavMesh::WALKABLE_AREA, NavMesh::RIGHT_AREA};
+        const int areas[] = {GameLayers::LEFT_VERGE_AREA, GameLayers::ROAD_AREA,
+                             GameLayers::RIGHT_VERGE_AREA};
         const int rows = static_cast<int>(ROAD_LENGTH / 10.0f);
         for (int r = 0; r <= rows; ++r)
             for (float x : columns)
@@ -140,15 +127,15 @@ protected:
         player->transform()->SetPosition(position);
     }
 
-    void Frame(float seconds = DT) { m_engine->Frame(seconds); }
-    void Frames(int count, float seconds = DT) { m_engine->RunFrames(count, seconds); }
+    void Frame(float seconds = DT) { EngineTest::Frame(seconds); }
+    void Frames(int count, float seconds = DT) { EngineTest::Frames(count, seconds); }
 
     /// The effects asked for since the last call.
     Effects TakeActions() { return std::exchange(presentation->actions, {}); }
     std::vector<std::string> TakeCalls() { return std::exchange(presentation->calls, {}); }
 
 public: // read by the cases of table-driven tests too
-    FixedRiderProgress progress;
+    FixedRiderProgress& progress = RiderProgress::StandIn();
     Road* road = nullptr;
     Rigidbody* body = nullptr;
     NavMeshAgent* agent = nullptr;
@@ -163,10 +150,6 @@ public: // read by the cases of table-driven tests too
     PlayerNavMesh* navMesh = nullptr;
     PlayerRoadIndex* roadIndex = nullptr;
     Player* player = nullptr;
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 } // namespace zorbel::ridertest

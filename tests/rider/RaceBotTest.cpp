@@ -103,14 +103,12 @@ void ReseedForLane(RaceBot& bot, RailType lane) {
 }
 
 /// A straight road along +z (lanes 4 m apart, 1.6 km long) and an autopilot driving a FakeRider.
-class RaceBotTest : public ::testing::Test {
+class RaceBotTest : public scenetest::GameSceneTest {
 protected:
     static constexpr float DT = 0.05f;
     static constexpr int RAIL_POINTS = 200;
 
-    RaceBotTest() : m_consoleLevel(Log::ConsoleLevel()) {
-        Log::SetConsoleLevel(LogLevel::Error);
-        Game::SetStatus(GameStatus::StartGame);
+    RaceBotTest() {
         {
             Engine::BuildScope scope;
             road = GameObject::Create("Road")->AddComponent<Road>();
@@ -118,17 +116,12 @@ protected:
         }
         bot = GameObject::Create("bot")->AddComponent<RaceBot>();
         bot->SetRider(&rider);
-        m_engine->Frame(0.0f); // the bot starts outside the race
+        EngineTest::Frame(0.0f); // the bot starts outside the race
         Game::SetStatus(GameStatus::Playing);
-    }
-    ~RaceBotTest() override {
-        m_engine.reset();
-        Game::SetStatus(GameStatus::StartGame);
-        Log::SetConsoleLevel(m_consoleLevel);
     }
 
     void Frame() {
-        m_engine->Frame(DT);
+        EngineTest::Frame(DT);
         rider.Step(DT);
     }
     float LaneX(int32_t lane) const { return (*road->rails)[lane].points[0].x; }
@@ -148,10 +141,6 @@ protected:
     Road* road = nullptr;
     RaceBot* bot = nullptr;
     FakeRider rider;
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 TEST_F(RaceBotTest, RidesOntoTheLaneItChoseAndHoldsTheThrottle) {

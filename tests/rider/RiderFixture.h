@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+#include "RiderStandIn.h"
 #include "core/Game.h"
 #include "core/Hermes.h"
 #include "engine/Engine.h"
@@ -12,7 +14,6 @@
 #include "engine/Log.h"
 #include "rider/PlayerEngine.h"
 #include "rider/RiderProgress.h"
-#include "rider/RiderStandIn.h"
 #include "rider/SpeedScale.h"
 
 namespace zorbel::ridertest {
@@ -41,23 +42,11 @@ inline std::vector<EngineElement> TestRows() {
 
 /// A rider object with the engine and a stand-in for everything around it, and a headless engine to run
 /// frames. The race status is left to each test.
-class RiderTest : public ::testing::Test {
+class RiderTest : public scenetest::GameSceneTest {
 protected:
     static constexpr float DT = 0.25f; // a power of two keeps the expected numbers exact
 
-    RiderTest() : m_consoleLevel(Log::ConsoleLevel()) {
-        Log::SetConsoleLevel(LogLevel::Error);
-        Hermes::Clear();
-        RiderProgress::Install(&progress);
-        Game::SetStatus(GameStatus::CountDown);
-    }
-    ~RiderTest() override {
-        m_engine.reset(); // the rider leaves the bus before the bus is cleared
-        RiderProgress::Install(nullptr);
-        Hermes::Clear();
-        Game::SetStatus(GameStatus::StartGame);
-        Log::SetConsoleLevel(m_consoleLevel);
-    }
+    RiderTest() { Game::SetStatus(GameStatus::CountDown); }
 
     /// Builds the rider; its Start runs on the first frame.
     void MakeRider(std::vector<EngineElement> rows = TestRows()) {
@@ -73,16 +62,13 @@ protected:
         Frame(0.0f);
         Game::SetStatus(GameStatus::Playing);
     }
-    void Frame(float seconds = DT) { m_engine->Frame(seconds); }
-    void Frames(int count, float seconds = DT) { m_engine->RunFrames(count, seconds); }
+    void Frame(float seconds = DT) { EngineTest::Frame(seconds); }
+    void Frames(int count, float seconds = DT) { EngineTest::Frames(count, seconds); }
 
-    FixedRiderProgress progress;
+    /// The saved upgrade rows the rider reads: the engine's own stand-in.
+    FixedRiderProgress& progress = RiderProgress::StandIn();
     RiderStandIn* parts = nullptr;
     PlayerEngine* playerEngine = nullptr;
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 } // namespace zorbel::ridertest

@@ -175,7 +175,6 @@ TEST_F(ShieldTest, TimeRunningOutKillsAtOnceAndKillZonesOnlyKillAnAirborneRiderT
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << ToString(c.event) << " flying " << c.flying << " disarmed " << c.disarmed);
-        Hermes::Clear();
         MakeShieldRider();
         BusRecorder bus;
         parts->isFlying = c.flying;

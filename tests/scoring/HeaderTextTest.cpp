@@ -66,7 +66,6 @@ TEST(PlayerHeaderTextAlone, WithoutItsTextsItOnlyCounts) {
     EXPECT_EQ(header->ComboTotal(), 2);
     EXPECT_EQ(header->MoneyTotal(), 10);
     EXPECT_EQ(header->meshText->Text(), ""); // inert: shown nowhere
-    Game::SetStatus(GameStatus::StartGame);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
 #include "core/Game.h"
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
@@ -86,9 +87,12 @@ struct ScoringBus {
     ScoringBus() {
         for (HermesEvent e : {HermesEvent::StatsAddCloseOvertake, HermesEvent::StatsAddCombo,
                               HermesEvent::StatsAddOvertake, HermesEvent::StatsResetOvertake})
-            Hermes::AddListener(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); }));
-        Hermes::AddListener<float>(HermesEvent::AddTimeBonus, [this](float s) { timeBonuses.push_back(s); });
-        Hermes::AddListener<int>(HermesEvent::CoinPickUp, [this](int v) { coins.push_back(v); });
+            subscriptions.push_back(
+                Hermes::Subscribe(e, Hermes::Callback([this, e] { events.push_back(ToString(e)); })));
+        subscriptions.push_back(Hermes::Subscribe<float>(HermesEvent::AddTimeBonus,
+                                                         [this](float s) { timeBonuses.push_back(s); }));
+        subscriptions.push_back(
+            Hermes::Subscribe<int>(HermesEvent::CoinPickUp, [this](int v) { coins.push_back(v); }));
     }
     int Count(const std::string& name) const { return int(std::count(events.begin(), events.end(), name)); }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
@@ -96,35 +100,21 @@ struct ScoringBus {
     std::vector<std::string> events;
     std::vector<float> timeBonuses;
     std::vector<int> coins;
+    std::vector<Subscription> subscriptions; // last, so they go first
 };
 
 /// A headless race with a progress record, a level, the scoring parts on a rider at the origin facing +z
 /// (box 0.8 wide: a close-overtake box of 2.1 m each way) and hand-placed traffic.
-class ScoringTest : public ::testing::Test {
+class ScoringTest : public scenetest::GameSceneTest {
 protected:
     static constexpr float DT = 0.25f;
 
-    ScoringTest() : m_consoleLevel(Log::ConsoleLevel()) {
-        Log::SetConsoleLevel(LogLevel::Error);
-        Hermes::Clear();
-        LevelFlow::Install(&flow);
-        ScoringServices::Install(&services);
-        Player::controlsEnable = true;
+    ScoringTest() {
         Game::SetStatus(GameStatus::CountDown);
         flow.level.levelName = "level-1";
         flow.level.minCoins = 30;
         prefs = GameObject::Create("GamePrefs")->AddComponent<GamePrefs>();
         bus = std::make_unique<ScoringBus>();
-    }
-    ~ScoringTest() override {
-        m_engine.reset(); // the parts leave the bus before the bus is cleared
-        bus.reset();
-        LevelFlow::Install(nullptr);
-        ScoringServices::Install(nullptr);
-        Hermes::Clear();
-        Game::SetStatus(GameStatus::StartGame);
-        Player::controlsEnable = true;
-        Log::SetConsoleLevel(m_consoleLevel);
     }
 
     /// Builds the rider (and the traffic unless `withTraffic` is false), runs every Start outside the race,
@@ -169,11 +159,11 @@ protected:
         return vehicle;
     }
 
-    void Frame(float seconds = DT) { m_engine->Frame(seconds); }
-    void Frames(int count, float seconds = DT) { m_engine->RunFrames(count, seconds); }
+    void Frame(float seconds = DT) { EngineTest::Frame(seconds); }
+    void Frames(int count, float seconds = DT) { EngineTest::Frames(count, seconds); }
 
-    FixedLevelFlow flow;
-    FixedScoringServices services;
+    FixedLevelFlow& flow = LevelFlow::StandIn();
+    FixedScoringServices& services = ScoringServices::StandIn();
     GamePrefs* prefs = nullptr;
     std::unique_ptr<ScoringBus> bus;
     PlacedTraffic* traffic = nullptr;
@@ -182,10 +172,6 @@ protected:
     Stats* stats = nullptr;
     MoneyManager* money = nullptr;
     PlayerHeaderText* header = nullptr;
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 } // namespace zorbel::scoringtest

@@ -19,8 +19,10 @@ protected:
         MakePlayer({0.0f, 0.0f, 20.0f});
         ScoringParts::AddTo(player->gameObject());
         car = MakeTemplate("Car");
-        Hermes::AddListener(HermesEvent::StatsAddOvertake, Hermes::Callback([this] { ++overtakes; }));
-        Hermes::AddListener(HermesEvent::StatsCrashEnemy, Hermes::Callback([this] { ++crashes; }));
+        heard.push_back(
+            Hermes::Subscribe(HermesEvent::StatsAddOvertake, Hermes::Callback([this] { ++overtakes; })));
+        heard.push_back(
+            Hermes::Subscribe(HermesEvent::StatsCrashEnemy, Hermes::Callback([this] { ++crashes; })));
     }
 
     int BehindTheRider(const EnemySpawner& spawner) const {
@@ -33,6 +35,7 @@ protected:
     Enemy* car = nullptr;
     int overtakes = 0;
     int crashes = 0;
+    std::vector<Subscription> heard;
 };
 
 TEST_F(SpawnerTrafficTest, EveryVehicleTheRiderLeavesBehindIsOneOvertake) {

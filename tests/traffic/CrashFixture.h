@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,7 +61,6 @@ protected:
     static constexpr float STEP = TimeState::FIXED_DELTA_TIME;
 
     CrashTest() { EnemyDie::pool = &pool; }
-    ~CrashTest() override { EnemyDie::pool = nullptr; }
 
     /// Road, rider and camera. The race clock is held in its countdown so the rider stays put; the crash
     /// parts run in every state.
@@ -135,7 +135,8 @@ protected:
         return vehicle->GetComponentInChildren<MeshRenderer>(true)->enabled();
     }
 
-    RecordingPool pool;
+    /// Kept by the engine, so it outlives every vehicle that may still hand itself back.
+    RecordingPool& pool = EngineContext::Current().Get<RecordingPool>();
     Camera* camera = nullptr;
 };
 

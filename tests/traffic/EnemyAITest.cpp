@@ -54,7 +54,7 @@ TEST_F(EnemyAITest, ClosingOnASlowerVehicleOvertakesOnTheRightFirstThenTheLeft) 
         {RailType::Left, false, RailType::Center},
     };
     for (const Case& c : cases) {
-        GameObstacle::onStage.clear();
+        GameObstacle::onStage->clear();
         Enemy* a = Place(*fast, c.lane, 40);
         Place(*slow, c.lane, 43); // 24 m ahead: inside the comfort distance
         if (c.blockRight) Place(*slow, RailType::Right, 41);
@@ -127,7 +127,7 @@ TEST_F(EnemyAITest, ARandomChangeIsRefusedNearTheRiderOnlyIfTheLaneIsOccupied) {
         bool expectChange;
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
-        GameObstacle::onStage.clear();
+        GameObstacle::onStage->clear();
         // Vehicles right beside the rider (z = 20): the rider is within sqrt(0.7) x comfort distance.
         Enemy* a = Place(*fast, RailType::Right, 3);
         a->SetSpeed(0.0f);
@@ -150,9 +150,7 @@ TEST_F(EnemyAITest, ARandomChangeIsRefusedNearTheRiderOnlyIfTheLaneIsOccupied) {
 }
 
 TEST_F(EnemyAITest, ALevelWithoutTrafficAIOnlyBrakes) {
-    FixedLevelFlow flow;
-    flow.level.disableEnemyAI = true;
-    LevelFlow::Install(&flow);
+    LevelFlow::StandIn().level.disableEnemyAI = true;
     Enemy* a = Place(*fast, RailType::Center, 40);
     Enemy* ahead = Place(*slow, RailType::Center, 43);
     Record& r = Watch(a);
@@ -160,13 +158,10 @@ TEST_F(EnemyAITest, ALevelWithoutTrafficAIOnlyBrakes) {
     EXPECT_EQ(r.left + r.right, 0);
     EXPECT_FALSE(r.brakes.empty());
     EXPECT_FLOAT_EQ(a->Speed(), ahead->Speed());
-    LevelFlow::Install(nullptr);
 }
 
 TEST_F(EnemyAITest, ADisableEnemyAIVolumeHoldsItsDriversToTheirLane) {
-    FixedLevelFlow flow;
-    flow.level.disableEnemyAI = false;
-    LevelFlow::Install(&flow);
+    LevelFlow::StandIn().level.disableEnemyAI = false;
     Enemy* a = Place(*fast, RailType::Center, 40);
     GameObject* volume = GameObject::Create("NoChanges");
     auto* box = volume->AddComponent<BoxCollider>();
@@ -187,7 +182,6 @@ TEST_F(EnemyAITest, ADisableEnemyAIVolumeHoldsItsDriversToTheirLane) {
     EXPECT_FALSE(a->AI()->disableAI) << "leaving clears it, whatever the level's setting";
     a->AI()->OnTriggerStay(*box);
     EXPECT_TRUE(a->AI()->disableAI);
-    LevelFlow::Install(nullptr);
 }
 
 TEST_F(EnemyAITest, ADisableNavMeshAgentVolumeLetsTheRiderOffTheMesh) {

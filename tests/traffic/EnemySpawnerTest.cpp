@@ -40,7 +40,7 @@ TEST_F(EnemySpawnerTest, CreationPoolsThreeInactiveVehiclesPerKindUnderTheSpawne
         EXPECT_FALSE(e->gameObject()->activeSelf());
         EXPECT_EQ(e->transform()->parent(), spawner->transform());
     }
-    EXPECT_TRUE(GameObstacle::onStage.empty());
+    EXPECT_TRUE(GameObstacle::onStage->empty());
     EXPECT_EQ(spawner->Count(), 0);
 }
 

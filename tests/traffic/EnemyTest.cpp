@@ -66,24 +66,24 @@ TEST_F(EnemyTest, AVehicleAtTheEndOfItsRailStopsThere) {
 
 TEST_F(EnemyTest, OnStageFollowsEnableAndDisableOnce) {
     Enemy* e = Place(*car, RailType::Left, 40);
-    EXPECT_EQ(GameObstacle::onStage.size(), 1u);
+    EXPECT_EQ(GameObstacle::onStage->size(), 1u);
     GameObstacle& o = e->Obstacle();
     EXPECT_EQ(o.gameObject, e->gameObject());
     EXPECT_EQ(o.enemyAI, e->AI());
     EXPECT_FLOAT_EQ(o.size, 4.5f) << "the box collider's depth";
     EXPECT_EQ(o.rail, RailType::Left);
     e->gameObject()->SetActive(false);
-    EXPECT_TRUE(GameObstacle::onStage.empty());
+    EXPECT_TRUE(GameObstacle::onStage->empty());
     e->gameObject()->SetActive(false);
     e->gameObject()->SetActive(true);
     e->gameObject()->SetActive(true);
-    EXPECT_EQ(GameObstacle::onStage.size(), 1u);
+    EXPECT_EQ(GameObstacle::onStage->size(), 1u);
     e->SetEnabled(false);
-    EXPECT_TRUE(GameObstacle::onStage.empty());
+    EXPECT_TRUE(GameObstacle::onStage->empty());
     e->SetEnabled(true);
     GameObject::Destroy(e->gameObject());
     Frame(0.0f);
-    EXPECT_TRUE(GameObstacle::onStage.empty()) << "a destroyed vehicle leaves no dangling entry";
+    EXPECT_TRUE(GameObstacle::onStage->empty()) << "a destroyed vehicle leaves no dangling entry";
 }
 
 TEST_F(EnemyTest, EveryLifeStartsAfresh) {

@@ -90,7 +90,7 @@ TEST_F(LanesTest, AdviceOvertakesRightFirstCrossesOnlyThroughRoomAndBrakesWhenBo
     };
     const Vector3 rider(0.0f, 0.0f, 100.0f);
     for (const Case& c : cases) {
-        GameObstacle::onStage.clear();
+        GameObstacle::onStage->clear();
         occupants.clear();
         for (auto [rail, ahead] : c.slower)
             Occupant(rail,
@@ -206,7 +206,7 @@ TEST_F(LanesTest, AdviceKeepsToLanesItCanReachAndBrakesInTime) {
     };
     const Vector3 rider(0.0f, 0.0f, 100.0f);
     for (const Case& c : cases) {
-        GameObstacle::onStage.clear();
+        GameObstacle::onStage->clear();
         occupants.clear();
         for (const Other& o : c.others)
             Occupant(o.rail,

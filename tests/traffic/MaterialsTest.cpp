@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,14 +28,8 @@ Paints MakePaints(const std::string& part, int count) {
 }
 
 /// A vehicle with painted parts; its EnemyMaterials starts switched off so each test enables it when ready.
-class Materials : public ::testing::Test {
+class Materials : public scenetest::GameSceneTest {
 protected:
-    Materials() : m_consoleLevel(Log::ConsoleLevel()) { Log::SetConsoleLevel(LogLevel::Error); }
-    ~Materials() override {
-        m_engine.reset();
-        Log::SetConsoleLevel(m_consoleLevel);
-    }
-
     EnemyMaterials* MakeVehicle(const std::vector<Paints>& parts) {
         Engine::BuildScope scope;
         GameObject* go = GameObject::Create("car");
@@ -52,10 +48,6 @@ protected:
     }
 
     std::shared_ptr<Material> original = std::make_shared<Material>("original");
-
-private:
-    LogLevel m_consoleLevel;
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 TEST_F(Materials, EveryPartWearsTheSameDrawnVariantAndASeedRepeatsTheDraws) {

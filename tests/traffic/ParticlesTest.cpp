@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,7 +20,7 @@ using Action = EnemyParticlesAction;
 constexpr float STEP = TimeState::FIXED_DELTA_TIME;
 
 /// A vehicle with effect slots under a part "Lamps" and an engine to run frames.
-class Particles : public ::testing::Test {
+class Particles : public scenetest::GameSceneTest {
 protected:
     struct Slot {
         Action action;
@@ -55,13 +57,10 @@ protected:
     ParticleSystem* SystemOf(EnemyParticles* particles, std::size_t i) {
         return SlotAt(particles, i).particle->GetComponentInChildren<ParticleSystem>(true);
     }
-    void Seconds(float seconds) { m_engine->RunFrames(static_cast<int>(seconds / STEP + 0.5f), STEP); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / STEP + 0.5f), STEP); }
 
     GameObject* vehicle = nullptr;
     GameObject* lamps = nullptr;
-
-private:
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 TEST_F(Particles, StoppedEffectsWaitAtTheSceneRootAndPlayUnderTheirPart) {

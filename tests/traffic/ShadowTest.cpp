@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,14 +14,8 @@
 namespace zorbel::traffictest {
 namespace {
 
-class Shadow : public ::testing::Test {
+class Shadow : public scenetest::GameSceneTest {
 protected:
-    Shadow() { LevelFlow::Install(&flow); }
-    ~Shadow() override {
-        m_engine.reset();
-        LevelFlow::Install(nullptr);
-    }
-
     /// A vehicle whose EnemyShadow has a plane and lamps when asked for; enabled once built.
     EnemyShadow* MakeVehicle(bool plane, bool lights) {
         Engine::BuildScope scope;
@@ -33,12 +29,9 @@ protected:
         return shadow;
     }
 
-    FixedLevelFlow flow;
+    FixedLevelFlow& flow = LevelFlow::StandIn();
     std::shared_ptr<Material> day = std::make_shared<Material>("day");
     std::shared_ptr<Material> night = std::make_shared<Material>("night");
-
-private:
-    std::unique_ptr<Engine> m_engine = std::make_unique<Engine>();
 };
 
 TEST_F(Shadow, ThePlaneAndTheLampsFollowTheLevelsTimeOfDayOnEveryEnable) {

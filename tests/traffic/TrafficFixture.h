@@ -55,11 +55,7 @@ protected:
     static constexpr int LONG_RAIL_POINTS = 200; // 0 .. 1592 m
     static constexpr float LANE = 4.0f;
 
-    TrafficTest() {
-        Random::InitState(7);
-        GameObstacle::onStage.clear();
-    }
-    ~TrafficTest() override { GameObstacle::onStage.clear(); }
+    TrafficTest() { Random::InitState(7); }
 
     /// The road; `slope` raises the surface and the mesh by that many metres per metre along +z.
     void MakeLongRoad(float slope = 0.0f) {

@@ -19,10 +19,9 @@ void SceneRunner::RegisterExtraScenes() {
     UiGallery::Register();
 }
 
-int SceneRunner::Run(const CommandLine& options, const LevelCatalog& catalog, KeyValueStore* store,
-                     const std::filesystem::path& dataDir) {
+int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCatalog& catalog,
+                     KeyValueStore* store, const std::filesystem::path& dataDir) {
     const std::string& name = options.scene.value_or("");
-    Engine engine;
     ProgressBootstrap progress;
     progress.Start(store, dataDir);
     catalog.RegisterScenes();

@@ -6,6 +6,7 @@
 
 namespace zorbel {
 
+class Engine;
 class KeyValueStore;
 class LevelCatalog;
 
@@ -14,10 +15,10 @@ class LevelCatalog;
 class SceneRunner {
 public:
     SceneRunner() = delete;
-    /// Registers every scene the game knows (the catalog's levels, the gallery), loads the named one and
-    /// runs it. Returns the exit code: 2 when no scene has that name.
-    static int Run(const CommandLine& options, const LevelCatalog& catalog, KeyValueStore* store,
-                   const std::filesystem::path& dataDir);
+    /// Registers every scene the game knows (the catalog's levels, the gallery) in `engine`, loads the named
+    /// one and runs it. Returns the exit code: 2 when no scene has that name.
+    static int Run(Engine& engine, const CommandLine& options, const LevelCatalog& catalog,
+                   KeyValueStore* store, const std::filesystem::path& dataDir);
     /// Registers the scenes that are not levels.
     static void RegisterExtraScenes();
 };

@@ -1,6 +1,7 @@
 #include "app/level/LevelPhysicsGlue.h"
 
 #include "app/level/LevelGeometry.h"
+#include "core/GameLayers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -10,9 +11,9 @@
 
 namespace zorbel {
 
-static_assert(LevelGeometry::ROAD_AREA == NavMesh::WALKABLE_AREA);
-static_assert(LevelGeometry::LEFT_VERGE_AREA == NavMesh::LEFT_AREA);
-static_assert(LevelGeometry::RIGHT_VERGE_AREA == NavMesh::RIGHT_AREA);
+static_assert(LevelGeometry::ROAD_AREA == GameLayers::ROAD_AREA);
+static_assert(LevelGeometry::LEFT_VERGE_AREA == GameLayers::LEFT_VERGE_AREA);
+static_assert(LevelGeometry::RIGHT_VERGE_AREA == GameLayers::RIGHT_VERGE_AREA);
 
 int LevelPhysicsGlue::RoadLayer() {
     const int layer = LayerMask::NameToLayer("Road");

@@ -6,6 +6,7 @@
 #include "app/race/RaceResult.h"
 #include "camera/CameraPlayerFollow.h"
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -39,9 +40,9 @@ struct Configuration {
     std::optional<std::array<BoostData, 2>> slots;
 };
 
+// Kept by the running engine: set before the race is put together, read as it is.
 Configuration& Config() {
-    static Configuration config;
-    return config;
+    return EngineContext::Current().Get<Configuration>();
 }
 
 // How an effect plays (see PowerEffect).

@@ -11,21 +11,12 @@
 namespace zorbel {
 
 void RaceResult::Awake() {
-    Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&RaceResult::OnLevelDone>(this));
-    Hermes::AddListener<DeathCause>(HermesEvent::PlayerDied,
-                                    Hermes::CallbackT<DeathCause>::From<&RaceResult::OnPlayerDied>(this));
-    Hermes::AddListener(HermesEvent::StatsCrashEnemy, Hermes::Callback::From<&RaceResult::OnCrash>(this));
-    Hermes::AddListener(HermesEvent::StatsCrashEnemyShield,
-                        Hermes::Callback::From<&RaceResult::OnCrash>(this));
-}
-
-void RaceResult::OnDestroy() {
-    Hermes::RemoveListener(HermesEvent::LevelDone, Hermes::Callback::From<&RaceResult::OnLevelDone>(this));
-    Hermes::RemoveListener<DeathCause>(HermesEvent::PlayerDied,
-                                       Hermes::CallbackT<DeathCause>::From<&RaceResult::OnPlayerDied>(this));
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemy, Hermes::Callback::From<&RaceResult::OnCrash>(this));
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemyShield,
-                           Hermes::Callback::From<&RaceResult::OnCrash>(this));
+    Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&RaceResult::OnLevelDone>(this)));
+    Keep(Hermes::Subscribe<DeathCause>(HermesEvent::PlayerDied,
+                                       Hermes::CallbackT<DeathCause>::From<&RaceResult::OnPlayerDied>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemy, Hermes::Callback::From<&RaceResult::OnCrash>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemyShield,
+                           Hermes::Callback::From<&RaceResult::OnCrash>(this)));
 }
 
 void RaceResult::Update() {

@@ -13,7 +13,6 @@ namespace zorbel {
 class RaceResult : public Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     /// "finished", "timeout", "dead", or "" while the race runs.

@@ -1,6 +1,5 @@
 #include "app/race/RaceScoring.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/race/RaceResult.h"
@@ -19,16 +18,6 @@ constexpr HermesEvent PLAIN_PICKUPS[] = {HermesEvent::ShieldPickUp, HermesEvent:
                                          HermesEvent::BoostPickUp};
 constexpr HermesEvent VALUED_PICKUPS[] = {HermesEvent::MinePickUp, HermesEvent::NitroPickUp,
                                           HermesEvent::JumpPickUp};
-
-// Listeners of another kind already on an event are a wiring fault elsewhere; the figure is then left out.
-template <typename Add>
-void Listen(HermesEvent event, Add add) {
-    try {
-        add();
-    } catch (const std::invalid_argument& e) {
-        Log::Error(Log::Cat("RaceScoring: can't count ", ToString(event), ": ", e.what()));
-    }
-}
 } // namespace
 
 void RaceScoring::Attach(GameObject* race, const std::vector<Motocycle>& motocycles) {
@@ -40,34 +29,18 @@ void RaceScoring::Attach(GameObject* race, const std::vector<Motocycle>& motocyc
 }
 
 void RaceScoring::Awake() {
-    Hermes::AddListener<int>(HermesEvent::CoinPickUp,
-                             Hermes::CallbackT<int>::From<&RaceScoring::OnCoin>(this));
-    Hermes::AddListener(HermesEvent::StatsAddOvertake,
-                        Hermes::Callback::From<&RaceScoring::OnOvertake>(this));
-    Hermes::AddListener(HermesEvent::StatsAddCloseOvertake,
-                        Hermes::Callback::From<&RaceScoring::OnCloseOvertake>(this));
+    Keep(Hermes::Subscribe<int>(HermesEvent::CoinPickUp,
+                                Hermes::CallbackT<int>::From<&RaceScoring::OnCoin>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsAddOvertake,
+                           Hermes::Callback::From<&RaceScoring::OnOvertake>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsAddCloseOvertake,
+                           Hermes::Callback::From<&RaceScoring::OnCloseOvertake>(this)));
+    // Listeners of another kind already on an event are a wiring fault elsewhere (the bus logs it); the
+    // figure is then left out.
     for (HermesEvent e : PLAIN_PICKUPS)
-        Listen(e, [&] { Hermes::AddListener(e, Hermes::Callback::From<&RaceScoring::OnPickup>(this)); });
+        Keep(Hermes::Subscribe(e, Hermes::Callback::From<&RaceScoring::OnPickup>(this)));
     for (HermesEvent e : VALUED_PICKUPS)
-        Listen(e, [&] {
-            Hermes::AddListener<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this));
-        });
-    m_listening = true;
-}
-
-void RaceScoring::OnDestroy() {
-    if (!m_listening) return;
-    m_listening = false;
-    Hermes::RemoveListener<int>(HermesEvent::CoinPickUp,
-                                Hermes::CallbackT<int>::From<&RaceScoring::OnCoin>(this));
-    Hermes::RemoveListener(HermesEvent::StatsAddOvertake,
-                           Hermes::Callback::From<&RaceScoring::OnOvertake>(this));
-    Hermes::RemoveListener(HermesEvent::StatsAddCloseOvertake,
-                           Hermes::Callback::From<&RaceScoring::OnCloseOvertake>(this));
-    for (HermesEvent e : PLAIN_PICKUPS)
-        Hermes::RemoveListener(e, Hermes::Callback::From<&RaceScoring::OnPickup>(this));
-    for (HermesEvent e : VALUED_PICKUPS)
-        Hermes::RemoveListener<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this));
+        Keep(Hermes::Subscribe<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this)));
 }
 
 void RaceScoring::OnCoin(int value) {

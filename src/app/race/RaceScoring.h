@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnCoin(int value);
@@ -45,7 +44,6 @@ private:
     int m_closeOvertakes = 0;
     int m_pickups = 0;
     int m_combos = 0;
-    bool m_listening = false;
     Ref<Stats> m_stats;       // the current rider's
     Ref<RaceResult> m_result; // beside this component
 };

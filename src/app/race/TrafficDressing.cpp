@@ -7,6 +7,7 @@
 
 #include "app/level/LevelDefinition.h"
 #include "app/models/MeshBuilder.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -26,15 +27,25 @@
 namespace zorbel {
 namespace {
 
-std::optional<TrafficEffects>& Loaded() {
-    static std::optional<TrafficEffects> effects;
-    return effects;
+// What dressing needs, loaded once per engine: the effect tables, the body's sway, brake dip and crash
+// jolt, and the two particle materials every vehicle shares.
+struct Dressing {
+    std::optional<TrafficEffects> effects;
+    std::shared_ptr<const AnimatorController> motion;
+    std::shared_ptr<Material> additive;
+    std::shared_ptr<Material> blended;
+};
+
+Dressing& Shared() {
+    return EngineContext::Current().Get<Dressing>();
 }
 
-// The body's sway, brake dip and crash jolt.
+std::optional<TrafficEffects>& Loaded() {
+    return Shared().effects;
+}
+
 std::shared_ptr<const AnimatorController>& Motion() {
-    static std::shared_ptr<const AnimatorController> motion;
-    return motion;
+    return Shared().motion;
 }
 
 // Emitters shoot along their +z: these turn them to shoot up, or backwards out of the exhaust.
@@ -42,17 +53,20 @@ const Quaternion UP = Quaternion::Euler(-90.0f, 0.0f, 0.0f);
 const Quaternion BACK = Quaternion::Euler(0.0f, 180.0f, 0.0f);
 
 std::shared_ptr<Material> ParticleMaterial(const TrafficEffectPreset& preset) {
-    static const std::shared_ptr<Material> additive = [] {
-        auto m = std::make_shared<Material>("Traffic Glow", "ParticleAdditive");
-        m->SetMainColor(Color::white);
-        return m;
-    }();
-    static const std::shared_ptr<Material> blended = [] {
-        auto m = std::make_shared<Material>("Traffic Smoke", "ParticleAlpha");
-        m->SetMainColor(Color::white);
-        return m;
-    }();
-    return preset.additive ? additive : blended;
+    Dressing& shared = Shared();
+    if (!shared.additive)
+        shared.additive = [] {
+            auto m = std::make_shared<Material>("Traffic Glow", "ParticleAdditive");
+            m->SetMainColor(Color::white);
+            return m;
+        }();
+    if (!shared.blended)
+        shared.blended = [] {
+            auto m = std::make_shared<Material>("Traffic Smoke", "ParticleAlpha");
+            m->SetMainColor(Color::white);
+            return m;
+        }();
+    return preset.additive ? shared.additive : shared.blended;
 }
 
 /// An emitter object under `parent` set up from a preset; it stays stopped unless `playing`.

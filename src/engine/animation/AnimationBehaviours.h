@@ -11,7 +11,8 @@
 
 namespace zorbel {
 
-/// The state behaviours that content can name: a factory per name, making one instance per animator.
+/// The state behaviours that content can name: a factory per name, making one instance per animator. The
+/// factories belong to the running engine; the game registers its own at start-up.
 class AnimationBehaviours {
 public:
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>(const StateBehaviourParams&)>;

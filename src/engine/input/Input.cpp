@@ -6,8 +6,13 @@
 namespace zorbel {
 
 InputState& Input::state() {
+    return Engine::Current().GetSystem<InputSystem>().state();
+}
+
+const InputState& Input::reading() {
     if (Engine* engine = Engine::TryCurrent()) return engine->GetSystem<InputSystem>().state();
-    static InputState idle; // queries before an engine exists read "nothing pressed" instead of crashing
+    static const InputState
+        idle; // queries before an engine exists read "nothing pressed" instead of crashing
     return idle;
 }
 

@@ -17,40 +17,43 @@ namespace zorbel {
 /// the bottom-left corner.
 class Input {
 public:
-    /// The state behind the facade, for the platform layer that feeds it and for the main loop.
+    /// The state behind the facade, for the platform layer that feeds it and for the main loop; needs a
+    /// running engine.
     static InputState& state();
+    /// What the queries read: the engine's state, or an idle one that nothing feeds when no engine runs.
+    static const InputState& reading();
     /// Starts a frame: call once per frame before pumping that frame's events (see InputState::BeginFrame).
     static void BeginFrame(float deltaSeconds) { state().BeginFrame(deltaSeconds); }
 
-    static bool GetKey(KeyCode key) { return state().GetKey(key); }
-    static bool GetKeyDown(KeyCode key) { return state().GetKeyDown(key); }
-    static bool GetKeyUp(KeyCode key) { return state().GetKeyUp(key); }
-    static bool anyKey() { return state().anyKey(); }
-    static bool anyKeyDown() { return state().anyKeyDown(); }
+    static bool GetKey(KeyCode key) { return reading().GetKey(key); }
+    static bool GetKeyDown(KeyCode key) { return reading().GetKeyDown(key); }
+    static bool GetKeyUp(KeyCode key) { return reading().GetKeyUp(key); }
+    static bool anyKey() { return reading().anyKey(); }
+    static bool anyKeyDown() { return reading().anyKeyDown(); }
     /// The back key went down this frame: Escape, the device's back key or a pad's B button.
-    static bool GetBackKeyDown() { return state().GetBackKeyDown(); }
+    static bool GetBackKeyDown() { return reading().GetBackKeyDown(); }
 
-    static Vector2 mousePosition() { return state().mousePosition(); }
+    static Vector2 mousePosition() { return reading().mousePosition(); }
     /// Button 0 left, 1 right, 2 middle.
-    static bool GetMouseButton(int button) { return state().GetMouseButton(button); }
-    static bool GetMouseButtonDown(int button) { return state().GetMouseButtonDown(button); }
-    static bool GetMouseButtonUp(int button) { return state().GetMouseButtonUp(button); }
+    static bool GetMouseButton(int button) { return reading().GetMouseButton(button); }
+    static bool GetMouseButtonDown(int button) { return reading().GetMouseButtonDown(button); }
+    static bool GetMouseButtonUp(int button) { return reading().GetMouseButtonUp(button); }
 
-    static int touchCount() { return state().touchCount(); }
-    static Touch GetTouch(int index) { return state().GetTouch(index); }
-    static bool touchSupported() { return state().touchSupported(); }
+    static int touchCount() { return reading().touchCount(); }
+    static Touch GetTouch(int index) { return reading().GetTouch(index); }
+    static bool touchSupported() { return reading().touchSupported(); }
     /// With no touch screen the left mouse button acts as finger 0 (on by default).
-    static bool simulateMouseWithTouches() { return state().simulateMouseWithTouches(); }
+    static bool simulateMouseWithTouches() { return reading().simulateMouseWithTouches(); }
     static void SetSimulateMouseWithTouches(bool on) { state().SetSimulateMouseWithTouches(on); }
 
-    static int gamepadCount() { return state().gamepadCount(); }
-    static const Gamepad& GetGamepad(int index) { return state().GetGamepad(index); }
+    static int gamepadCount() { return reading().gamepadCount(); }
+    static const Gamepad& GetGamepad(int index) { return reading().GetGamepad(index); }
 
     /// The device's acceleration in g; x is the left-right tilt of a phone held in landscape.
-    static Vector3 acceleration() { return state().acceleration(); }
+    static Vector3 acceleration() { return reading().acceleration(); }
     /// Without a sensor, make tilt up from the arrow keys, A/D or a pad's stick (on by default).
     static void SetAccelerometerEmulation(bool on) { state().SetAccelerometerEmulation(on); }
-    static bool accelerometerEmulation() { return state().accelerometerEmulation(); }
+    static bool accelerometerEmulation() { return reading().accelerometerEmulation(); }
 };
 
 } // namespace zorbel

@@ -1,10 +1,11 @@
 #include "engine/math/Random.h"
 
+#include "engine/EngineContext.h"
+
 namespace zorbel {
 
 RandomGenerator& Random::Generator() {
-    static RandomGenerator generator;
-    return generator;
+    return EngineContext::Current().Get<RandomGenerator>();
 }
 
 } // namespace zorbel

@@ -6,14 +6,15 @@
 
 namespace zorbel {
 
-/// The game's process-wide random numbers: every draw of game logic goes through this one seedable
+/// The game's random numbers: every draw of game logic goes through the running engine's one seedable
 /// generator, so a race replays exactly from its seed and inputs. Unseeded, it starts from
-/// RandomGenerator::DEFAULT_SEED, so even an unseeded run is reproducible. Main thread only.
+/// RandomGenerator::DEFAULT_SEED, so even an unseeded run is reproducible, and every new engine starts
+/// there again. Needs a running engine. Main thread only.
 class Random {
 public:
-    /// Restarts the process generator from seed.
+    /// Restarts the engine's generator from seed.
     static void InitState(std::uint64_t seed) { Generator().Seed(seed); }
-    /// The process generator itself.
+    /// The engine's generator itself.
     static RandomGenerator& Generator();
 
     static std::uint32_t NextUInt() { return Generator().NextUInt(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -17,13 +18,14 @@ public:
     /// Areas 0 to this minus one can tag polygons.
     static constexpr int AREA_COUNT = 16;
 
-    // The level's areas: the drivable road and its two verges.
+    /// The built-in area every polygon has unless tagged otherwise ("Walkable").
     static constexpr int WALKABLE_AREA = 0;
-    static constexpr int LEFT_AREA = 8;
-    static constexpr int RIGHT_AREA = 9;
 
-    /// The number of a named area ("Walkable", "Left", "Right"), or -1 for a name no area has.
+    /// The number of a named area, or -1 for a name no area has. Area 0 is "Walkable"; the game names the
+    /// others at start-up with SetAreaName. Names are kept by the running engine.
     static int GetAreaFromName(std::string_view name);
+    /// Names an area; false when the number is out of range, the name taken or no engine runs.
+    static bool SetAreaName(int area, std::string name);
 
     /// Finds the point of the registered meshes nearest to `sourcePosition` (straight-line distance, at most
     /// `maxDistance`) among polygons whose area is in `areaMask`. A point above or below a polygon maps to

@@ -6,9 +6,7 @@
 namespace zorbel {
 
 RenderSettings::Values& RenderSettings::Current() {
-    static Values standIn;
-    if (Engine* engine = Engine::TryCurrent()) return engine->GetSystem<RenderSystem>().settings();
-    return standIn;
+    return Engine::Current().GetSystem<RenderSystem>().settings();
 }
 
 } // namespace zorbel

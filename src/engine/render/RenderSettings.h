@@ -5,8 +5,7 @@
 namespace zorbel {
 
 /// Scene-wide lighting and fog. The values belong to the current engine (each engine starts from the
-/// defaults, so tests and replays never inherit a previous run's night colour); with no engine running a
-/// process-wide set stands in.
+/// defaults, so tests and replays never inherit a previous run's night colour); they need a running engine.
 class RenderSettings {
 public:
     /// Everything the renderer reads, as plain values.
@@ -30,7 +29,7 @@ public:
     static float fogEndDistance() { return Current().fogEndDistance; }
     static void SetFogEndDistance(float distance) { Current().fogEndDistance = distance; }
 
-    /// The values in force: the current engine's, else the process-wide stand-in.
+    /// The values in force: the current engine's.
     static Values& Current();
 };
 

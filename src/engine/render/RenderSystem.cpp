@@ -76,7 +76,8 @@ void RenderSystem::ComponentDestroyed(Component& component) {
     if (auto* filter = dynamic_cast<MeshFilter*>(&component)) {
         if (GameObject* go = filter->gameObject())
             for (const auto& c : go->components())
-                if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get()); renderer && renderer->m_filter == filter)
+                if (auto* renderer = dynamic_cast<MeshRenderer*>(c.get());
+                    renderer && renderer->m_filter == filter)
                     renderer->m_filter = nullptr;
     } else if (auto* r = dynamic_cast<Renderer*>(&component)) {
         if (r->m_sleepSlot >= 0) Wake(r);
@@ -111,10 +112,11 @@ void RenderSystem::Render() {
     // frustum's widest angle). Whatever lies farther than that from every camera can't be seen, and can only
     // come into view after the cameras or it have moved the difference: MAX_SPEED bounds how fast things
     // close in without moving their transforms (what moves its transform wakes at once: this is for boxes
-    // that grow, such as particles, the fastest of which fly at 25 m/s), and a camera that jumps (a teleport) or sees farther than before moves `m_travel` on by as
-    // much. Whatever lies within reach but outside every view sleeps too, by how far it lies outside: a
-    // view's planes move at a point by at most the camera's move plus the point's distance times the angle
-    // they turn (the camera's turn and any widening of the field of view), which `m_turn` adds up.
+    // that grow, such as particles, the fastest of which fly at 25 m/s), and a camera that jumps (a teleport)
+    // or sees farther than before moves `m_travel` on by as much. Whatever lies within reach but outside
+    // every view sleeps too, by how far it lies outside: a view's planes move at a point by at most the
+    // camera's move plus the point's distance times the angle they turn (the camera's turn and any widening
+    // of the field of view), which `m_turn` adds up.
     constexpr float MAX_SPEED = 100.0f;
     std::vector<CameraState> cameras;
     for (const CameraCull& cull : culls) {
@@ -213,7 +215,8 @@ void RenderSystem::Render() {
             float across = 0.0f; // the farthest the box reaches from a camera that could draw it
             for (std::size_t i = 0; i < culls.size(); ++i) {
                 const CameraCull& cull = culls[i];
-                if (layer < 0 || layer >= Camera::LAYER_COUNT || !(cull.camera->cullingMask() & (1u << layer)))
+                if (layer < 0 || layer >= Camera::LAYER_COUNT ||
+                    !(cull.camera->cullingMask() & (1u << layer)))
                     continue;
                 const float far = cull.farForLayer[static_cast<std::size_t>(layer)];
                 if (!cull.frustum.Intersects(box, far)) {
@@ -233,10 +236,10 @@ void RenderSystem::Render() {
             }
             if (!seen) {
                 // Beyond every camera's reach it sleeps by the gap, moving or not. Within it, outside every
-                // view by `outside`, it sleeps while the cameras travel less than half that and turn less than
-                // the angle that would sweep the rest across its farthest point (which the travel may have
-                // taken half that farther off). With no camera, or none drawing its layer, it sleeps till the
-                // cameras change (which moves both on by far more than these caps).
+                // view by `outside`, it sleeps while the cameras travel less than half that and turn less
+                // than the angle that would sweep the rest across its farthest point (which the travel may
+                // have taken half that farther off). With no camera, or none drawing its layer, it sleeps
+                // till the cameras change (which moves both on by far more than these caps).
                 float gap = std::numeric_limits<float>::infinity();
                 for (const CameraState& camera : m_lastCameras)
                     gap = std::min(gap, std::sqrt(box.SqrDistance(camera.position)) - camera.reach);
@@ -315,10 +318,12 @@ void RenderSystem::Wake(Renderer* renderer) {
 
 void RenderSystem::WakeMoved() {
     // Everything changed since the last look: a sleeper on or below it may have come into reach.
-    std::vector<Transform*>& touched = Transform::s_touched;
+    EngineBook& book = EngineContext::Current().book;
+    std::vector<Transform*>& touched = book.touched;
     if (!m_sleepers.items.empty()) {
         std::vector<Transform*> stack;
         for (Transform* t : touched) {
+            if (!t) continue; // destroyed since it moved
             stack.push_back(t);
             while (!stack.empty()) {
                 Transform* x = stack.back();
@@ -332,7 +337,7 @@ void RenderSystem::WakeMoved() {
         }
     }
     touched.clear();
-    Transform::s_touchMark = Transform::s_stampCounter;
+    book.touchMark = book.transformStamp;
 }
 
 void RenderSystem::WakeReached() {

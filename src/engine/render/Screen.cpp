@@ -1,20 +1,31 @@
 #include "engine/render/Screen.h"
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 namespace zorbel {
 
 namespace {
-int s_width = Screen::DEFAULT_WIDTH;
-int s_height = Screen::DEFAULT_HEIGHT;
-bool s_fullScreen = false;
+// The screen of one engine: the virtual 1280x720 until a window or an offscreen target says otherwise.
+struct ScreenState {
+    int width = Screen::DEFAULT_WIDTH;
+    int height = Screen::DEFAULT_HEIGHT;
+    bool fullScreen = false;
+};
+
+ScreenState* State() {
+    EngineContext* context = EngineContext::TryCurrent();
+    return context ? &context->Get<ScreenState>() : nullptr;
+}
 } // namespace
 
 int Screen::width() {
-    return s_width;
+    const ScreenState* s = State();
+    return s ? s->width : DEFAULT_WIDTH;
 }
 int Screen::height() {
-    return s_height;
+    const ScreenState* s = State();
+    return s ? s->height : DEFAULT_HEIGHT;
 }
 
 void Screen::SetResolution(int width, int height) {
@@ -22,21 +33,25 @@ void Screen::SetResolution(int width, int height) {
         Log::Warning(Log::Cat("Screen size ", width, "x", height, " ignored"));
         return;
     }
-    s_width = width;
-    s_height = height;
+    ScreenState* s = State();
+    if (!s) {
+        Log::Warning("Screen size set with no engine running: ignored");
+        return;
+    }
+    s->width = width;
+    s->height = height;
 }
 
 bool Screen::fullScreen() {
-    return s_fullScreen;
+    const ScreenState* s = State();
+    return s && s->fullScreen;
 }
 void Screen::SetFullScreen(bool fullScreen) {
-    s_fullScreen = fullScreen;
+    if (ScreenState* s = State()) s->fullScreen = fullScreen;
 }
 
 void Screen::Reset() {
-    s_width = DEFAULT_WIDTH;
-    s_height = DEFAULT_HEIGHT;
-    s_fullScreen = false;
+    if (ScreenState* s = State()) *s = ScreenState{};
 }
 
 } // namespace zorbel

@@ -2,8 +2,9 @@
 
 namespace zorbel {
 
-/// The size of the game's screen in pixels. Process-wide, like the display it stands for: a virtual 1280x720
-/// until a window (or an offscreen target) reports its real size, so headless runs see the same screen.
+/// The size of the game's screen in pixels, kept by the running engine: a virtual 1280x720 until a window (or
+/// an offscreen target) reports its real size, so headless runs see the same screen. With no engine running
+/// it reads as the virtual screen.
 class Screen {
 public:
     static constexpr int DEFAULT_WIDTH = 1280;

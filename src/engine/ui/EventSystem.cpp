@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/HookGuard.h"
 #include "engine/Time.h"
@@ -23,7 +24,13 @@ namespace zorbel {
 
 namespace {
 
-Ref<EventSystem> s_current;
+// The engine's event system: the first one to wake.
+struct CurrentEventSystem {
+    Ref<EventSystem> system;
+};
+Ref<EventSystem>& Current() {
+    return EngineContext::Current().Get<CurrentEventSystem>().system;
+}
 constexpr float MULTI_CLICK_SECONDS = 0.3f;
 
 template <typename I>
@@ -66,7 +73,8 @@ std::vector<GameObject*> Chain(GameObject* go) {
 } // namespace
 
 EventSystem* EventSystem::current() {
-    return s_current.Get();
+    EngineContext* context = EngineContext::TryCurrent();
+    return context ? context->Get<CurrentEventSystem>().system.Get() : nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
@@ -82,11 +90,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
 }
 
 void EventSystem::Awake() {
-    if (!s_current) s_current = this;
+    if (!Current()) Current() = this;
 }
 
 void EventSystem::OnDestroy() {
-    if (s_current.Get() == this) s_current = Ref<EventSystem>();
+    if (Current().Get() == this) Current() = Ref<EventSystem>();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {

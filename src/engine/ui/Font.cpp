@@ -8,6 +8,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -97,9 +98,21 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight) {
     return font;
 }
 
+namespace {
+// Baked once per engine: the atlas texture belongs to the engine's renderer.
+struct DefaultFont {
+    std::shared_ptr<Font> font;
+    bool tried = false;
+};
+} // namespace
+
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> s_font = Load(DEFAULT_PATH, 64.0f);
-    return s_font;
+    DefaultFont& slot = EngineContext::Current().Get<DefaultFont>();
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.font = Load(DEFAULT_PATH, 64.0f);
+    }
+    return slot.font;
 }
 
 const Font::Glyph* Font::Find(char32_t codePoint) const {

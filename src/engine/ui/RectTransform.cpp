@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
@@ -9,10 +10,7 @@
 
 namespace zorbel {
 
-namespace {
-std::uint64_t s_layoutIds = 0;
-
-} // namespace
+namespace {} // namespace
 
 bool Affine2::Inverse(Affine2& out) const {
     if (sx == 0.0f || sy == 0.0f) return false;
@@ -100,7 +98,7 @@ const RectTransform::Layout& RectTransform::EnsureLayout() const {
         const Vector3& s = transform()->localScale();
         next.toScreen = parentToScreen.Then(Affine2{s.x, s.y, pivotPos.x, pivotPos.y});
     }
-    next.id = ++s_layoutIds;
+    next.id = ++EngineContext::Current().book.layoutIds;
     m_layout = next;
     m_usedVersion = m_version;
     m_usedStamp = stamp;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -15,22 +16,27 @@ void SafeArea::Awake() {
 }
 
 namespace {
-Vector4 s_insets;
-}
+// The screen's unsafe edges, kept with the engine's screen.
+struct ScreenInsets {
+    Vector4 insets;
+};
+} // namespace
 
 void SafeArea::SetScreenInsets(const Vector4& insets) {
-    s_insets = Vector4(std::max(insets.x, 0.0f), std::max(insets.y, 0.0f), std::max(insets.z, 0.0f),
-                       std::max(insets.w, 0.0f));
+    EngineContext::Current().Get<ScreenInsets>().insets =
+        Vector4(std::max(insets.x, 0.0f), std::max(insets.y, 0.0f), std::max(insets.z, 0.0f),
+                std::max(insets.w, 0.0f));
 }
 
 const Vector4& SafeArea::screenInsets() {
-    return s_insets;
+    return EngineContext::Current().Get<ScreenInsets>().insets;
 }
 
 void SafeArea::ApplyLayout() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Vector4& s_insets = screenInsets();
     const float left = std::clamp((s_insets.x + extraMargin.x) / w, 0.0f, 0.5f);
     const float bottom = std::clamp((s_insets.y + extraMargin.y) / h, 0.0f, 0.5f);
     const float right = std::clamp((s_insets.z + extraMargin.z) / w, 0.0f, 0.5f);

@@ -18,20 +18,14 @@ void BoostManager::Awake() {
     }
     instance = this;
     DontDestroyOnLoad(gameObject());
-    Hermes::AddListener(HermesEvent::StatsCrashEnemy,
-                        Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this));
-    Hermes::AddListener(HermesEvent::StatsCrashEnemyShield,
-                        Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this));
-    m_listening = true;
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemy,
+                           Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this)));
+    Keep(Hermes::Subscribe(HermesEvent::StatsCrashEnemyShield,
+                           Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this)));
 }
 
 void BoostManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (!m_listening) return;
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemy,
-                           Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this));
-    Hermes::RemoveListener(HermesEvent::StatsCrashEnemyShield,
-                           Hermes::Callback::From<&BoostManager::OnTrafficCrash>(this));
 }
 
 bool BoostManager::IsActive() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Ref.h"
 #include "engine/math/Color.h"
 #include "progress/BoostData.h"
@@ -27,7 +28,7 @@ public:
     /// Number of pre-race slots.
     static constexpr int SLOT_COUNT = 2;
 
-    static inline BoostManager* instance = nullptr;
+    static constexpr InstanceSlot<BoostManager> instance{};
 
     Ref<GodHandBoost> godHand;
     Ref<NitroBoost> nitro;
@@ -77,7 +78,6 @@ private:
     std::optional<std::array<BoostData, SLOT_COUNT>> m_raceSlots;
     int m_fired = 0;
     int m_destroyed = 0;
-    bool m_listening = false;
 };
 
 } // namespace zorbel

@@ -16,7 +16,7 @@ const GameObstacle* PowerAutopilot::TrafficAhead(const Vector3& position, const 
                                                  int32_t lane) {
     const GameObstacle* nearest = nullptr;
     float best = reach * reach;
-    for (const GameObstacle* obstacle : GameObstacle::onStage) {
+    for (const GameObstacle* obstacle : *GameObstacle::onStage) {
         if (!obstacle || !obstacle->enemyAI) continue; // static occupants aren't traffic
         if (const EnemyDie* die =
                 obstacle->gameObject ? obstacle->gameObject->GetComponent<EnemyDie>() : nullptr;

@@ -1,4 +1,5 @@
 #include "engine/math/Random.h"
+#include "engine/Engine.h"
 #include "engine/math/RandomGenerator.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,9 @@ TEST(RandomTest, GeometricDraws) {
     EXPECT_LT((sum / 2000.0f).magnitude(), 0.1f); // no favoured direction
 }
 
-TEST(RandomTest, ProcessGeneratorIsSeededByInitState) {
+TEST(RandomTest, TheEnginesGeneratorIsSeededByInitStateAndEveryEngineStartsAtTheDefaultSeed) {
+    Engine engine;
+    const std::uint32_t first = Random::NextUInt();
     Random::InitState(77);
     RandomGenerator reference(77);
     EXPECT_EQ(Random::NextUInt(), reference.NextUInt());
@@ -129,6 +132,9 @@ TEST(RandomTest, ProcessGeneratorIsSeededByInitState) {
     EXPECT_EQ(Random::OnUnitSphere(), reference.OnUnitSphere());
     EXPECT_EQ(&Random::Generator(), &Random::Generator());
     EXPECT_EQ(Random::Generator().NextUInt(), reference.NextUInt());
+
+    Engine next;
+    EXPECT_EQ(Random::NextUInt(), first) << "a new engine draws as an unseeded run does";
 }
 
 } // namespace

@@ -34,8 +34,8 @@ TEST(NavMeshDataTest, SamplesTheNearestPointAmongTheAreasOfTheMask) {
     EXPECT_EQ(data.polygonCount(), 80);
 
     const int all = NavMesh::AllAreas;
-    const int left = AreaBit(NavMesh::LEFT_AREA);
-    const int right = AreaBit(NavMesh::RIGHT_AREA);
+    const int left = AreaBit(navtest::LEFT_AREA);
+    const int right = AreaBit(navtest::RIGHT_AREA);
     const SampleCase cases[] = {
         {"above the road", {2, 1, 55}, all, 10, true, {2, 0, 55}, ROAD_MASK},
         {"above the left verge", {-6.5f, 0.5f, 55}, all, 10, true, {-6.5f, 0, 55}, left},
@@ -100,7 +100,7 @@ TEST(NavMeshDataTest, KeepsCentimetreAccuracyOverAFiveKilometreRoad) {
     ASSERT_TRUE(data.SamplePosition({4.9f, 125, 5997.5f}, hit, 10, ROAD_MASK));
     EXPECT_TRUE(Near(hit.position, {4.9f, 0.02f * 5997.5f, 5997.5f}, 0.01f));
     ASSERT_TRUE(data.SamplePosition({-7.9f, 62, 3001}, hit, 10, NavMesh::AllAreas));
-    EXPECT_EQ(hit.mask, AreaBit(NavMesh::LEFT_AREA));
+    EXPECT_EQ(hit.mask, AreaBit(navtest::LEFT_AREA));
     EXPECT_TRUE(Near(hit.position, {-7.9f, 60.02f, 3001}, 0.01f));
 
     // One polygon five kilometres long still lands within a few centimetres.

@@ -83,7 +83,7 @@ TEST_F(NavMeshSurfaceTest, TheNearestPointOfAllRegisteredMeshesWins) {
     EXPECT_TRUE(VecNear(hit.position, {8, 0, 50}, 1e-3f));
     ASSERT_TRUE(NavMesh::SamplePosition({16, 0, 50}, hit, 10, NavMesh::AllAreas));
     EXPECT_TRUE(VecNear(hit.position, {22, 0, 50}, 1e-3f));
-    EXPECT_EQ(hit.mask, 1 << NavMesh::LEFT_AREA);
+    EXPECT_EQ(hit.mask, 1 << navtest::LEFT_AREA);
 }
 
 TEST_F(NavMeshSurfaceTest, AnInstantiatedSurfaceAnswersWithTheSharedMesh) {
@@ -96,13 +96,19 @@ TEST_F(NavMeshSurfaceTest, AnInstantiatedSurfaceAnswersWithTheSharedMesh) {
     EXPECT_TRUE(Probe({100, 1, 50}));
 }
 
-TEST(NavMeshAreaTest, NamesTheRoadAndItsVerges) {
+TEST(NavMeshAreaTest, AreasAreNamedPerEngine) {
+    Engine engine;
     EXPECT_EQ(NavMesh::GetAreaFromName("Walkable"), 0);
-    EXPECT_EQ(NavMesh::GetAreaFromName("Left"), 8);
-    EXPECT_EQ(NavMesh::GetAreaFromName("Right"), 9);
+    EXPECT_EQ(NavMesh::GetAreaFromName("Left"), -1) << "the engine knows no other area";
+    EXPECT_TRUE(NavMesh::SetAreaName(navtest::LEFT_AREA, "Left"));
+    EXPECT_FALSE(NavMesh::SetAreaName(navtest::RIGHT_AREA, "Left"));
+    EXPECT_FALSE(NavMesh::SetAreaName(NavMesh::AREA_COUNT, "Far"));
+    EXPECT_EQ(NavMesh::GetAreaFromName("Left"), navtest::LEFT_AREA);
     EXPECT_EQ(NavMesh::GetAreaFromName("left"), -1);
     EXPECT_EQ(NavMesh::GetAreaFromName(""), -1);
     EXPECT_EQ(NavMesh::AllAreas, -1);
+    Engine next;
+    EXPECT_EQ(NavMesh::GetAreaFromName("Left"), -1);
 }
 
 } // namespace

@@ -14,11 +14,14 @@ struct MeshInput {
     std::vector<NavMeshPolygon> polygons;
 };
 
+// The verges' areas of the test road (the engine only knows area 0).
+inline constexpr int LEFT_AREA = 8;
+inline constexpr int RIGHT_AREA = 9;
+
 // A road along +z: the left verge x -8..-5 (area 8), two lanes -5..0 and 0..5 (area 0), the right verge 5..8
 // (area 9); rows of `step` metres from z = 0 to `length`, the surface rising `slope` metres per metre of z.
 inline constexpr float COLUMNS[] = {-8.0f, -5.0f, 0.0f, 5.0f, 8.0f};
-inline constexpr int COLUMN_AREAS[] = {NavMesh::LEFT_AREA, NavMesh::WALKABLE_AREA, NavMesh::WALKABLE_AREA,
-                                       NavMesh::RIGHT_AREA};
+inline constexpr int COLUMN_AREAS[] = {LEFT_AREA, NavMesh::WALKABLE_AREA, NavMesh::WALKABLE_AREA, RIGHT_AREA};
 
 inline MeshInput RoadStrip(float length, float step = 10.0f, float slope = 0.0f, bool clockwise = true) {
     MeshInput input;
@@ -41,6 +44,6 @@ inline int AreaBit(int area) {
     return 1 << area;
 }
 inline constexpr int ROAD_MASK = 1 << NavMesh::WALKABLE_AREA;
-inline constexpr int VERGE_MASK = (1 << NavMesh::LEFT_AREA) | (1 << NavMesh::RIGHT_AREA);
+inline constexpr int VERGE_MASK = (1 << LEFT_AREA) | (1 << RIGHT_AREA);
 
 } // namespace zorbel::navtest

@@ -6,15 +6,26 @@ namespace {
 
 using LayerTest = PhysicsFixture;
 
-TEST_F(LayerTest, TheGamesLayersHaveTheirNumbers) {
-    const std::pair<const char*, int> table[] = {{"Default", 0},   {"Ignore Raycast", 2}, {"Road", 8},
-                                                 {"Player", 9},    {"Enemy", 10},         {"Item", 11},
-                                                 {"Obstacle", 12}, {"Trigger", 13},       {"Camera", 14}};
+TEST_F(LayerTest, TheEngineNamesItsOwnLayersAndEachEngineKeepsTheNamesGivenToIt) {
+    const std::pair<const char*, int> table[] = {
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
     for (const auto& [name, layer] : table) {
         EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
         EXPECT_EQ(LayerMask::LayerToName(layer), name);
     }
+    EXPECT_EQ(LayerMask::NameToLayer("Road"), -1) << "the engine knows nothing of the game's layers";
+
+    EXPECT_TRUE(LayerMask::SetLayerName(8, "Road"));
+    EXPECT_TRUE(LayerMask::SetLayerName(10, "Enemy"));
+    EXPECT_FALSE(LayerMask::SetLayerName(11, "Road")) << "a name is one layer's";
+    EXPECT_FALSE(LayerMask::SetLayerName(32, "Sky"));
     EXPECT_EQ(LayerMask::GetMask({"Road", "Enemy"}).value, (1 << 8) | (1 << 10));
+    {
+        Engine next;
+        EXPECT_EQ(LayerMask::NameToLayer("Road"), -1) << "a new engine starts with the engine's names only";
+        EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Road"), 8);
 }
 
 TEST_F(LayerTest, IgnoredLayerPairsMakeNoContactsUntilRestored) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/ui/Font.h"
 #include "ui/art/fonts/ArcadeFonts.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 class ArcadeFontsTest : public ::testing::Test {
 protected:
+    Engine engine; // the fonts are painted once per engine
     void SetUp() override {
         if (!std::filesystem::exists(Font::DEFAULT_PATH)) GTEST_SKIP() << "no DejaVu font installed";
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/Log.h"
 #include "engine/ui/Font.h"
 
@@ -200,14 +201,24 @@ const ArcadeFonts::Style ArcadeFonts::TITLE_STYLE{
     88.0f, Color::white, Color(0.4f, 0.82f, 1.0f), Color(0.05f, 0.07f, 0.32f), 6.0f, Color(0, 0, 0, 0.55f),
     4.0f,  -6.0f};
 
+namespace {
+// Painted once per engine: a font's texture belongs to the engine's renderer.
+struct PaintedFonts {
+    std::shared_ptr<AtlasFont> hud;
+    std::shared_ptr<AtlasFont> title;
+};
+} // namespace
+
 std::shared_ptr<AtlasFont> ArcadeFonts::Hud() {
-    static std::shared_ptr<AtlasFont> s_font = Paint(HUD_STYLE);
-    return s_font;
+    PaintedFonts& fonts = EngineContext::Current().Get<PaintedFonts>();
+    if (!fonts.hud) fonts.hud = Paint(HUD_STYLE);
+    return fonts.hud;
 }
 
 std::shared_ptr<AtlasFont> ArcadeFonts::Title() {
-    static std::shared_ptr<AtlasFont> s_font = Paint(TITLE_STYLE);
-    return s_font;
+    PaintedFonts& fonts = EngineContext::Current().Get<PaintedFonts>();
+    if (!fonts.title) fonts.title = Paint(TITLE_STYLE);
+    return fonts.title;
 }
 
 } // namespace zorbel

@@ -10,9 +10,9 @@
 
 namespace zorbel {
 
-/// Stands in for the rider's model, sound, statistics, achievements and effects until they exist: it records
-/// every call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and
-/// every effect, so the race runs without them and tests can check what was asked.
+/// A test's recorder of what the rider asks of its model, sound, statistics, achievements and effects: every
+/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and every
+/// effect, so tests can check what was asked.
 class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
 public:
     /// Every presentation call, in order.

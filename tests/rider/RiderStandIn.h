@@ -13,9 +13,9 @@
 
 namespace zorbel {
 
-/// Stands in on the rider's object for the parts around the engine that are not written yet: it holds the
-/// input flags, the ground state and the nitro numbers as plain fields, and records every effect asked of it.
-/// Put it on the rider's object (or a child) and the engine finds it at start.
+/// A test's stand-in for the parts around the rider's engine: it holds the input flags, the ground state and
+/// the nitro numbers as plain fields, and records every effect asked of it. Put it on the rider's object (or
+/// a child) and the engine finds it at start.
 class RiderStandIn : public Component,
                      public IPlayerEngineInput,
                      public IPlayerGround,

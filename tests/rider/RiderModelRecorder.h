@@ -8,9 +8,8 @@
 
 namespace zorbel {
 
-/// Stands in for the rider's model, animation, ragdoll, sound and achievements until they exist: it records
-/// every call as a short text ("WillyEnd", "BoostOn 1", "Ragdoll", "NitroSound 0", "DeathAchievement 10"),
-/// so the race can run without them and tests can check what was asked.
+/// A test's recorder of what the rider asks of its model, animation, ragdoll, sound and achievements: every
+/// call as a short text ("WillyEnd", "BoostOn 1", "Ragdoll", "NitroSound 0", "DeathAchievement 10").
 class RiderModelRecorder : public Component, public IRiderModel {
 public:
     /// The default of the rider's effects.
