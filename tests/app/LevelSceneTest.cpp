@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
+#include "core/GameSceneFixture.h"
 
 #include <algorithm>
 

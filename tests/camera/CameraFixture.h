@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
 #include "camera/CameraFov.h"
 #include "camera/CameraPlayerFollow.h"
 #include "camera/ICameraRider.h"
 #include "core/Game.h"
+#include "core/GameSceneFixture.h"
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
 #include "core/CheckTime.h"
 #include "core/Game.h"
+#include "core/GameSceneFixture.h"
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
 #include "core/RaceState.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
 #include "RiderStandIn.h"
 #include "core/Game.h"
+#include "core/GameSceneFixture.h"
 #include "core/Hermes.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

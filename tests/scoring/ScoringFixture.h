@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
 #include "core/Game.h"
+#include "core/GameSceneFixture.h"
 #include "core/Hermes.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
+#include "core/GameSceneFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

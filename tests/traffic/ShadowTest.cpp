@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneFixture.h"
+#include "core/GameSceneFixture.h"
 
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
