@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -42,6 +41,21 @@ inline Quaternion FromBt(const btQuaternion& q) {
 }
 /// The world pose of a transform (scale is baked into the shapes instead).
 btTransform PoseOf(const Transform& transform);
+
+/// Bodies, and the standalone objects that ride them, collide with everything; static colliders with bodies.
+constexpr int BODY_GROUP = btBroadphaseProxy::DefaultFilter;
+constexpr int STATIC_GROUP = btBroadphaseProxy::StaticFilter;
+
+inline bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
+
+/// A pair of colliders by instance id, the smaller first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+inline PairKey IdPair(const Collider& a, const Collider& b) {
+    auto x = a.GetInstanceID(), y = b.GetInstanceID();
+    return x < y ? PairKey{x, y} : PairKey{y, x};
+}
 
 /// What a Bullet object's user pointer points at: one collider, or a body and its colliders.
 struct PhysicsProxy {
@@ -92,6 +106,13 @@ struct BodyProxy : PhysicsProxy {
     Quaternion moveRotation;
 };
 
+/// The body behind a Bullet object: the body itself, or the body a standalone object rides; null for none.
+inline const BodyProxy* BodyBehind(const btCollisionObject* object) {
+    auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
+    if (proxy->kind == PhysicsProxy::Kind::Body) return static_cast<const BodyProxy*>(proxy);
+    return static_cast<const ColliderProxy*>(proxy)->attached;
+}
+
 /// Lets pairs of kinematic bodies (and bodies against static colliders) make contacts, and applies the
 /// layer matrix and ignored pairs before the narrow phase.
 class ZorbelDispatcher : public btCollisionDispatcher {
@@ -114,7 +135,11 @@ public:
     void updateAabbs() override;
 };
 
-/// The Bullet side of PhysicsWorld.
+/// The Bullet side of PhysicsWorld. Its code is split by concern: set-up and the engine-facing side in
+/// PhysicsWorld.cpp, membership (colliders, bodies, their proxies and ray trees) in PhysicsMembership.cpp,
+/// filtering (layers, ignored pairs, the broadphase callback) in PhysicsFilter.cpp, and the step with its
+/// contact collection and dispatch in PhysicsStep.cpp. Shapes are built in Colliders.cpp, queries run in
+/// Physics.cpp.
 class BulletWorld {
 public:
     explicit BulletWorld(PhysicsWorld& owner);
@@ -156,18 +181,59 @@ public:
     /// The tree walks' stack, kept between rays for its memory.
     btAlignedObjectArray<const btDbvtNode*>& rayStack() { return m_rayStack; }
 
-    std::array<std::uint32_t, 32> layerCollides;               // bit j of row i: layers i and j collide
-    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored; // collider instance ids, smaller first
+    /// Filtering by collider pair (IgnoreCollision) and by layer pair (IgnoreLayerCollision, layers 0..31).
+    void SetPairIgnored(const Collider& a, const Collider& b, bool ignore);
+    bool PairIgnored(const Collider& a, const Collider& b) const;
+    void SetLayersCollide(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
 
 private:
+    // The contact tables. Each step's pairs are sorted by key into a table that is kept from step to step
+    // (two of them take turns), so a step rebuilds no map and allocates nothing once the tables have grown.
     struct PairState {
+        PairKey key;
         Ref<Collider> a, b; // a has the smaller instance id
         bool trigger = false;
-        std::vector<ContactPoint> contacts; // normals point from b toward a
-        Vector3 relativeVelocity;           // a's velocity minus b's
+        Vector3 relativeVelocity; // a's velocity minus b's
+        // Its points in the table's (or dispatch frame's) contacts; none for a trigger. Normals point from b
+        // toward a.
+        std::uint32_t firstContact = 0;
+        std::uint32_t contactCount = 0;
     };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    /// Touching pairs, sorted by key, with their contact points side by side in one array.
+    struct PairTable {
+        std::vector<PairState> pairs;
+        std::vector<ContactPoint> contacts;
+        void Clear() {
+            pairs.clear();
+            contacts.clear();
+        }
+    };
+    /// One touching point as the step finds it, before the points are grouped into pairs.
+    struct TouchPoint {
+        PairKey key;
+        std::uint32_t order; // in the order found: the points of a pair keep it
+        bool swap;           // the manifold's first object holds b
+        Collider* a;
+        Collider* b;
+        const btCollisionObject* objA; // the manifold's objects, as it holds them
+        const btCollisionObject* objB;
+        ContactPoint contact; // normal from b toward a
+    };
     enum class Phase { Enter, Stay, Exit };
+    struct PairEvent {
+        PairState pair; // its contacts are the frame's
+        Phase phase;
+    };
+    /// What one dispatch works from: its own copy of the events, and the buffers each message is built in.
+    /// A hook may step the world again (or destroy what the tables hold), so every level of nesting has a
+    /// frame of its own; each is kept for the next dispatch at that depth.
+    struct DispatchFrame {
+        std::vector<PairEvent> events;
+        std::vector<ContactPoint> contacts;
+        std::vector<Ref<Component>> listeners;
+        Collision collision;
+    };
 
     void BuildShape(ColliderProxy& proxy);
     void Detach(ColliderProxy& proxy);
@@ -178,9 +244,9 @@ private:
     void AddBodyToWorld(BodyProxy& body);
     BodyProxy* FindOwner(const Collider& collider) const;
     int LayerOf(const btCollisionObject* object) const;
-    bool HasBody(const btCollisionObject* object) const;
-    void CollectContacts(std::map<PairKey, PairState>& pairs);
-    void Dispatch(const PairState& pair, Phase phase);
+    void CollectContacts(PairTable& into);
+    void QueueEvents(const PairTable& before, const PairTable& now, DispatchFrame& frame) const;
+    void Dispatch(DispatchFrame& frame, const PairEvent& event);
 
     PhysicsWorld& m_owner;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
@@ -191,9 +257,15 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> m_colliders; // in the order they joined
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
-    bool m_membershipDirty = false;       // a body came or went: every collider's owner is looked up again
-    bool m_dirty = false;                 // something waits for Resolve
-    std::map<PairKey, PairState> m_pairs; // touching after the last step
+    bool m_membershipDirty = false; // a body came or went: every collider's owner is looked up again
+    bool m_dirty = false;           // something waits for Resolve
+    std::array<std::uint32_t, 32> m_layerCollides;        // bit j of row i: layers i and j collide
+    std::set<PairKey> m_ignored;                          // colliders told not to collide
+    PairTable m_pairs;                                    // touching after the last step
+    PairTable m_next;                                     // the step's pairs as they are found
+    std::vector<TouchPoint> m_touches;                    // the step's points as they are found
+    std::vector<std::unique_ptr<DispatchFrame>> m_frames; // by depth of nested dispatches
+    std::size_t m_dispatchDepth = 0;
     std::array<btDbvt, 32> m_rayTrees;    // standalone colliders that ride no body, by layer
     std::vector<ColliderProxy*> m_riding; // standalone objects made for colliders with a body
     std::uint64_t m_rayLayerChanges = 0;  // GameObject::layerChanges() when the trees were last checked
