@@ -1,4 +1,5 @@
 #include "core/Hermes.h"
+#include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ struct Listener {
 enum class BenchEvent : int32_t { Ping = 3 };
 
 void HermesBroadcastNoArg(benchmark::State& state) {
-    Hermes::Clear();
+    Engine engine; // the bus lives in it
     std::array<Listener, HANDLERS> listeners{};
     for (auto& l : listeners)
         Hermes::AddListener(HermesEvent::LevelDone, Hermes::Callback::From<&Listener::OnEvent>(&l));
@@ -29,11 +30,10 @@ void HermesBroadcastNoArg(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(listeners[0].hits);
-    Hermes::Clear();
 }
 
 void HermesBroadcastFloat(benchmark::State& state) {
-    Hermes::Clear();
+    Engine engine; // the bus lives in it
     std::array<Listener, HANDLERS> listeners{};
     for (auto& l : listeners)
         Hermes::AddListener(HermesEvent::MinePickUp, Hermes::CallbackT<float>::From<&Listener::OnValue>(&l));
@@ -42,12 +42,11 @@ void HermesBroadcastFloat(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(listeners[0].total);
-    Hermes::Clear();
 }
 
 // Keys of any other enum go through the hash map.
 void HermesBroadcastOtherEnum(benchmark::State& state) {
-    Hermes::Clear();
+    Engine engine; // the bus lives in it
     std::array<Listener, HANDLERS> listeners{};
     for (auto& l : listeners)
         Hermes::AddListener(BenchEvent::Ping, Hermes::Callback::From<&Listener::OnEvent>(&l));
@@ -56,7 +55,6 @@ void HermesBroadcastOtherEnum(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(listeners[0].hits);
-    Hermes::Clear();
 }
 
 BENCHMARK(HermesBroadcastNoArg)->Name("Hermes.Broadcast/NoArg/10");

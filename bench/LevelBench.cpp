@@ -8,6 +8,7 @@
 #include "app/level/LevelGenerator.h"
 #include "app/level/LevelGeometry.h"
 #include "app/level/LevelScene.h"
+#include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -48,8 +49,7 @@ void BM_LevelLoadFiveKilometres(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     const std::string text = FiveKilometreLevel();
     Engine engine;
-    FixedLevelFlow flow;
-    LevelFlow::Install(&flow);
+    GameLayers::Register();
     SceneManager::Register("Bench5k", [&text](Scene& scene) {
         LevelLoadResult read = LevelFormat::Parse(text, "Bench5k.json");
         if (read.ok()) LevelScene::Build(scene, *read.definition);
@@ -63,7 +63,6 @@ void BM_LevelLoadFiveKilometres(benchmark::State& state) {
         engine.Frame(TimeState::FIXED_DELTA_TIME);
         state.ResumeTiming();
     }
-    LevelFlow::Install(nullptr);
 }
 BENCHMARK(BM_LevelLoadFiveKilometres)->Unit(benchmark::kMillisecond);
 

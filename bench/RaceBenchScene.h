@@ -9,6 +9,7 @@
 #include "app/LevelCatalog.h"
 #include "app/race/RaceSetup.h"
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,15 +17,17 @@
 
 namespace zorbel {
 
-/// A headless race on one shipped level for the race-frame benchmarks: the level is installed, its scene
-/// loaded and the race started; the level is uninstalled again once the engine is gone.
+/// A headless race on one shipped level for the race-frame benchmarks: the engine is made, the game's layers
+/// named, the level handed to the engine's level flow, its scene loaded and the race started.
 class RaceBenchScene {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     /// `setUp` runs on the new engine before the scene loads (physics settings, say).
     RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
-        : m_catalog(LoadCatalog()), m_flow(FlowFor(m_catalog, level)), m_installed(&m_flow) {
+        : m_catalog(LoadCatalog()) {
+        GameLayers::Register();
+        LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
         m_catalog.RegisterScenes();
         SceneManager::LoadScene(level);
@@ -49,29 +52,13 @@ public:
     Engine& engine() { return m_engine; }
 
 private:
-    // Installs the level's flow for the engine's lifetime.
-    struct Installed {
-        explicit Installed(LevelFlow* flow) { LevelFlow::Install(flow); }
-        ~Installed() { LevelFlow::Install(nullptr); }
-        Installed(const Installed&) = delete;
-        Installed& operator=(const Installed&) = delete;
-    };
-
     static LevelCatalog LoadCatalog() {
         Log::SetConsoleLevel(LogLevel::Error);
         return LevelCatalog::Load(ZORBEL_CONTENT_DIR);
     }
 
-    static FixedLevelFlow FlowFor(const LevelCatalog& catalog, const std::string& level) {
-        FixedLevelFlow flow;
-        flow.level = *catalog.Find(level);
-        return flow;
-    }
-
-    LevelCatalog m_catalog;
-    FixedLevelFlow m_flow;
-    Installed m_installed;
     Engine m_engine;
+    LevelCatalog m_catalog;
     std::optional<RaceSetup> m_race;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/Hermes.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -47,9 +48,9 @@ public:
 // pass test over the traffic), the statistics (odometer, wheelie timers) and the floating texts.
 void BM_ScoringUpdate_20Vehicles(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
-    Hermes::Clear();
     {
         Engine engine;
+        GameLayers::Register();
         GameObject::Create("GamePrefs")->AddComponent<GamePrefs>();
         BenchTraffic* traffic = GameObject::Create("traffic")->AddComponent<BenchTraffic>();
         const int enemy = LayerMask::NameToLayer("Enemy");
@@ -79,9 +80,7 @@ void BM_ScoringUpdate_20Vehicles(benchmark::State& state) {
             header->Update();
         }
         benchmark::DoNotOptimize(stats->Combos());
-        Game::SetStatus(GameStatus::StartGame);
     }
-    Hermes::Clear();
 }
 BENCHMARK(BM_ScoringUpdate_20Vehicles);
 
