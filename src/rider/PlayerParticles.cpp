@@ -31,7 +31,7 @@ void PlayerParticles::Start() {
 }
 
 void PlayerParticles::Update() {
-    if (!Game::isPlaying()) return;
+    if (particles.empty() || !Game::isPlaying()) return; // a rider without effects has nothing to steer
     m_timeElapsed += Time::deltaTime();
     const float speed = SpeedIntensity();
     for (std::size_t i : m_activeParticles)

@@ -10,11 +10,12 @@ constexpr const char* NO_ROAD = "Road is not initialized.";
 
 // The rail a query reads, or null (logged) when there is no road or the index is out of range.
 const std::vector<Vector3>* RailPoints(int32_t railIndex) {
-    if (!Road::instance) {
+    const Road* road = Road::instance;
+    if (!road) {
         Log::Error(NO_ROAD);
         return nullptr;
     }
-    const auto& rails = Road::instance->rails;
+    const auto& rails = road->rails;
     const auto count = rails ? static_cast<int64_t>(rails->size()) : 0;
     if (railIndex < 0 || railIndex >= count) {
         Log::Error("Rail index is not valid");

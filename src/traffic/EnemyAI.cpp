@@ -99,13 +99,14 @@ void EnemyAI::OnTriggerExit(Collider& other) {
 
 void EnemyAI::ProcessObstacle() {
     m_neighbours = {};
+    const RailType own = enemyPath->Rail, right = enemyPath->RightRail, left = enemyPath->LeftRail;
     for (GameObstacle* obstacle : *GameObstacle::onStage) {
         if (obstacle == myObstacle) continue;
-        if (obstacle->rail == enemyPath->Rail)
+        if (obstacle->rail == own)
             GetNearest(obstacle, m_neighbours.front, m_neighbours.back);
-        else if (obstacle->rail == enemyPath->RightRail)
+        else if (obstacle->rail == right)
             GetNearest(obstacle, m_neighbours.frontRight, m_neighbours.backRight);
-        else if (obstacle->rail == enemyPath->LeftRail)
+        else if (obstacle->rail == left)
             GetNearest(obstacle, m_neighbours.frontLeft, m_neighbours.backLeft);
     }
 }
