@@ -233,6 +233,50 @@ TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
     LevelFlow::Install(nullptr);
 }
 
+// Flat test: does the triangle list of `mesh` cover `p` seen from above?
+bool Covers(const Mesh& mesh, const Vector3& p) {
+    auto cross = [](const Vector3& a, const Vector3& b, const Vector3& c) {
+        return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+    };
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const Vector3& a = mesh.vertices[mesh.triangles[t]];
+        const Vector3& b = mesh.vertices[mesh.triangles[t + 1]];
+        const Vector3& c = mesh.vertices[mesh.triangles[t + 2]];
+        const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+        const bool negative = d1 < 0.0f || d2 < 0.0f || d3 < 0.0f;
+        const bool positive = d1 > 0.0f || d2 > 0.0f || d3 > 0.0f;
+        if (!(negative && positive)) return true;
+    }
+    return false;
+}
+
+// By the sea the ground beside the road is the water itself: palms and huts stand on the shore between the
+// verge and the sea, buoys float beyond it.
+TEST(OceanSceneryTest, PalmsAndHutsStandOnTheShoreAndBuoysFloatInTheSea) {
+    const LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    auto definition = catalog.FindDefinition("Ocean01");
+    ASSERT_TRUE(definition);
+    const LevelGeometry g = LevelGeometry::Build(*definition);
+    int land = 0, sea = 0;
+    for (const SceneryPlacement& item : g.scenery) {
+        const std::string& kind = g.props[static_cast<std::size_t>(item.prop)].name();
+        bool inSea = false, onShore = false;
+        for (const RoadChunk& chunk : g.chunks) {
+            inSea = inSea || Covers(*chunk.ground, item.position);
+            onShore = onShore || (chunk.shore && Covers(*chunk.shore, item.position));
+        }
+        if (kind == "Buoy") {
+            ++sea;
+            EXPECT_TRUE(inSea && !onShore) << "a buoy at " << item.position.x << ", " << item.position.z;
+        } else {
+            ++land;
+            EXPECT_TRUE(onShore && !inSea) << kind << " at " << item.position.x << ", " << item.position.z;
+        }
+    }
+    EXPECT_GT(land, 50);
+    EXPECT_GT(sea, 5);
+}
+
 // A rider-sized sphere on the "Player" layer ridden down the right lane: the checkpoints must catch it, in
 // order.
 TEST(LevelSceneRideTest, ARiderOnTheRoadPassesTheCheckpointsInOrder) {

@@ -27,7 +27,10 @@ struct RoadChunk {
     std::shared_ptr<Mesh> road;
     std::shared_ptr<Mesh> verges;
     std::shared_ptr<Mesh> guardRails;
+    /// Beyond the verges: the world's ground, or where it has a shore, the water beyond the shore.
     std::shared_ptr<Mesh> ground;
+    /// The land between the verges and the water; null in a world without a shore.
+    std::shared_ptr<Mesh> shore;
 };
 
 /// One convex quad of the navigation mesh and the area it belongs to.
@@ -70,6 +73,8 @@ struct LevelGeometry {
     /// Half the width of the three lanes.
     float roadHalfWidth = 0.0f;
     float vergeWidth = 0.0f;
+    /// Width of the land between the verges and the water (0: the ground beside the road is land).
+    float shoreWidth = 0.0f;
 
     /// Left, centre and right rail, Road::DISTANCE_BETWEEN_POINT apart from start to end of the road.
     std::vector<Rail> rails;

@@ -61,6 +61,7 @@ void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
     auto verge = MakeMaterial("verge", palette.verge);
     auto guard = MakeMaterial("guard-rail", palette.guardRail);
     auto ground = MakeMaterial("ground", palette.ground);
+    auto shore = MakeMaterial("shore", palette.shore);
 
     GameObject* track = GameObject::Create("Track");
     track->SetLayer(roadLayer);
@@ -84,6 +85,7 @@ void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
         verges->SetLayer(roadLayer);
         MeshObject(Log::Cat("guard-rails-", i), piece->transform(), chunk.guardRails, guard);
         MeshObject(Log::Cat("ground-", i), piece->transform(), chunk.ground, ground);
+        if (chunk.shore) MeshObject(Log::Cat("shore-", i), piece->transform(), chunk.shore, shore);
     }
 }
 
