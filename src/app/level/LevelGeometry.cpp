@@ -19,9 +19,11 @@ namespace zorbel {
 
 namespace {
 
-// Separate random streams, so adding scenery never moves a coin.
+// Separate random streams, so adding scenery never moves a coin, nor scenery behind the start any beside
+// the race.
 constexpr std::uint64_t COIN_STREAM = 0x636f696e73ULL;
 constexpr std::uint64_t SCENERY_STREAM = 0x7363656e65ULL;
+constexpr std::uint64_t APPROACH_STREAM = 0x6170707231ULL;
 
 // Ground sits a little under the verges so the two never fight for the same pixels, and falls away from the
 // road so that it stays under any other stretch of road it reaches.
@@ -51,6 +53,17 @@ float GroundDrop(float beyondVerge) {
 // short of the ground's end, so the water beyond keeps some width.
 float ShoreReach(float reach, float shoreWidth) {
     return Mathf::Min(shoreWidth, Mathf::Max(reach - 1.0f, reach * 0.5f));
+}
+
+// The start's frame carried `distance` metres straight back along its heading, level and unbanked.
+RoadFrame BehindStart(const RoadFrame& start, float distance) {
+    RoadFrame f;
+    f.forward = Vector3(start.forward.x, 0.0f, start.forward.z).normalized();
+    f.flatRight = start.flatRight;
+    f.right = start.flatRight;
+    f.up = Vector3::up;
+    f.position = start.position - f.forward * distance;
+    return f;
 }
 
 RoadPlacement Place(const CenterLine& line, float distance) {
@@ -354,12 +367,24 @@ LevelGeometry LevelGeometry::Build(const LevelDefinition& def) {
     BuildChunks(frames, stations, g, "", g.chunks);
     BuildNavigation(frames, g);
 
+    // Behind the start the road runs straight back, so the first view is of a road and not of its end.
+    const RoadFrame startFrame = line.FrameAt(0.0f);
+    std::vector<float> behind;
+    std::vector<RoadFrame> approach;
+    for (float d : Stations(APPROACH_LENGTH)) {
+        behind.push_back(d - APPROACH_LENGTH);
+        approach.push_back(BehindStart(startFrame, APPROACH_LENGTH - d));
+    }
+    BuildChunks(approach, behind, g, "approach-", g.approach);
+
     g.start = Place(line, 0.0f);
     g.finish = Place(line, def.finishDistance);
     for (const CheckpointDefinition& cp : def.checkpoints)
         g.checkpoints.push_back(Place(line, cp.distance));
     const std::vector<SceneryStretch> stretches = {
-        {&frames, 0.0f, g.length, [&line](float d) { return line.FrameAt(d); }, SCENERY_STREAM}};
+        {&frames, 0.0f, g.length, [&line](float d) { return line.FrameAt(d); }, SCENERY_STREAM},
+        {&approach, -APPROACH_LENGTH, 0.0f, [&startFrame](float d) { return BehindStart(startFrame, -d); },
+         APPROACH_STREAM}};
     BuildScenery(stretches, def, g);
     return g;
 }

@@ -65,6 +65,8 @@ struct LevelGeometry {
     static constexpr std::size_t MAX_SCENERY = 6000;
     /// Differently seeded models of each scenery kind.
     static constexpr int PROP_VARIANTS = 3;
+    /// Metres of road, ground and scenery laid out behind the start: as far as the camera sees.
+    static constexpr float APPROACH_LENGTH = 400.0f;
 
     /// Works out everything from a checked definition.
     static LevelGeometry Build(const LevelDefinition& definition);
@@ -81,6 +83,9 @@ struct LevelGeometry {
     /// The weaving line the pickups follow, from the start to the finish.
     std::vector<Vector3> coinsCurve;
     std::vector<RoadChunk> chunks;
+    /// The road going on behind the start, straight back along the start's heading, in road order up to it:
+    /// meshes only, with no collider and no navigation, so it is seen and never ridden.
+    std::vector<RoadChunk> approach;
     std::vector<Vector3> navVertices;
     std::vector<NavQuad> navQuads;
 
@@ -89,6 +94,7 @@ struct LevelGeometry {
     std::vector<RoadPlacement> checkpoints;
     /// The scenery models of the level's world, PROP_VARIANTS of each kind in palette order.
     std::vector<Model> props;
+    /// Beside the road and beside its approach behind the start.
     std::vector<SceneryPlacement> scenery;
 };
 
