@@ -9,7 +9,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshHit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -218,11 +220,21 @@ void Enemy::Update() {
     const Vector3 up = t->up();
     RaycastHit hit;
     const Vector3 base =
-        Physics::Raycast(moved + up * GROUND_RAY_HEIGHT, -up, hit, GROUND_RAY_LENGTH, roadMask) ? hit.point
-                                                                                                : moved;
+        Physics::Raycast(moved + up * GROUND_RAY_HEIGHT, -up, hit, GROUND_RAY_LENGTH, roadMask)
+            ? hit.point
+            : OnMesh(moved);
     const Vector3 placed = base + up * (m_agent ? m_agent->baseOffset() : 0.0f);
     t->SetLocalPosition(placed);
     if (m_agent) m_agent->SetNextPosition(placed);
+}
+
+Vector3 Enemy::OnMesh(const Vector3& position) const {
+    // The agent keeps the vehicle on the navigation mesh (road and verges). Its point is only needed off the
+    // road surface: a path aimed far ahead (lane changes add up) runs straight across the inside of a bend.
+    NavMeshHit onMesh;
+    const int areas = m_agent ? m_agent->areaMask() : NavMesh::AllAreas;
+    if (NavMesh::SamplePosition(position, onMesh, NavMeshAgent::SNAP_DISTANCE, areas)) return onMesh.position;
+    return position;
 }
 
 void Enemy::OnBrake(float speed) {

@@ -85,6 +85,8 @@ public:
 private:
     void FindSiblings();
     void EnableSiblings(bool enabled);
+    /// The nearest point of the navigation mesh to `position` (itself when none is in reach).
+    Vector3 OnMesh(const Vector3& position) const;
     void OnBrake(float speed);
     void OnTurnLeft();
     void OnTurnRight();

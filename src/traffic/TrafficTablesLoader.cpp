@@ -48,7 +48,8 @@ void ReadSpawner(Checker& check, const Json& j, const std::string& path, Traffic
 void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKindRow& row) {
     if (!check.Object(j, path,
                       {"kind", "rate", "spawnSize", "maxSpeed", "yawDamp", "damage", "confortDistance",
-                       "staticObstacleDistance", "minDistance", "minTime", "maxTime", "waitTime"}))
+                       "staticObstacleDistance", "minDistance", "minTime", "maxTime", "waitTime",
+                       "crashSpeed", "crashDistance"}))
         return;
     auto kind = j.find("kind");
     if (kind == j.end() || !kind->is_string()) {
@@ -70,6 +71,8 @@ void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKin
     Float(check, j, path, "minTime", row.minTime, 0.0f, 600.0f);
     Float(check, j, path, "maxTime", row.maxTime, 0.0f, 600.0f);
     Float(check, j, path, "waitTime", row.waitTime, 0.0f, 600.0f);
+    Float(check, j, path, "crashSpeed", row.crashSpeed, 0.0f, 1000.0f, true);
+    Float(check, j, path, "crashDistance", row.crashDistance, 0.0f, 1000.0f);
     if (row.maxTime < row.minTime) check.Fail(path + ".maxTime", "must be at least minTime");
 }
 

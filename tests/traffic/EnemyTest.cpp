@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "TrafficFixture.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
+#include "road/RoadBuilder.h"
 #include "traffic/DisableEnemySpawner.h"
 #include "traffic/EnableEnemySpawner.h"
 #include "traffic/TriggerEnemySpanerChange.h"
@@ -196,6 +202,76 @@ TEST_F(SlopedEnemyTest, GroundSamplesGiveThePitchAndTheVehicleKeepsToTheSurface)
         << "the body leans into the slope";
     const Vector3 p = e->transform()->position();
     EXPECT_NEAR(p.y, p.z * 0.1f, 0.3f) << "on the surface, not where it was dropped";
+}
+
+// A bend like the levels' (about 290 m of radius): its surface and navigation mesh reach the verges' outer
+// edges, VERGE_OUTER either side of the centre rail, and no further.
+class BendEnemyTest : public TrafficTest {
+protected:
+    static constexpr float TURN_PER_POINT = 1.6f;
+    static constexpr int BEND_POINTS = 120;
+
+    void SetUp() override {
+        {
+            Engine::BuildScope scope;
+            GameObject* go = GameObject::Create("Road");
+            go->SetLayer(LayerMask::NameToLayer("Road"));
+            road = go->AddComponent<Road>();
+            road->rails =
+                RoadBuilder::MakeCurvedRails(Vector3::zero, 0.0f, TURN_PER_POINT, LANE, BEND_POINTS);
+            std::vector<Vector3> vertices;
+            std::vector<NavMeshPolygon> polygons;
+            Mesh surface;
+            const auto& centre = (*road->rails)[1].points;
+            for (std::size_t i = 0; i < centre.size(); ++i) {
+                const Vector3 right = ((*road->rails)[2].points[i] - centre[i]).normalized();
+                vertices.push_back(centre[i] - right * VERGE_OUTER);
+                vertices.push_back(centre[i] + right * VERGE_OUTER);
+            }
+            for (int i = 0; i + 1 < BEND_POINTS; ++i) {
+                const int a = i * 2;
+                polygons.push_back({{a, a + 2, a + 3, a + 1}, NavMesh::WALKABLE_AREA});
+                for (int v : {a, a + 2, a + 3, a, a + 3, a + 1})
+                    surface.triangles.push_back(static_cast<std::uint32_t>(v));
+            }
+            surface.vertices = vertices;
+            ASSERT_TRUE(go->AddComponent<NavMeshSurface>()->Build(vertices, polygons));
+            go->AddComponent<MeshCollider>()->SetSharedMesh(surface);
+        }
+        MakePlayer({0.0f, 0.0f, -30.0f});
+        Player::controlsEnable = false;
+        car = MakeTemplate("Car");
+    }
+
+    /// How far `p` lies from the centre rail's line, across the road.
+    float OffCentre(const Vector3& p) const {
+        const auto& centre = (*road->rails)[1].points;
+        float best = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i + 1 < centre.size(); ++i) {
+            const Vector3 a(centre[i].x, 0.0f, centre[i].z), b(centre[i + 1].x, 0.0f, centre[i + 1].z);
+            const Vector3 flat(p.x, 0.0f, p.z);
+            const float t = Mathf::Clamp01(Vector3::Dot(flat - a, b - a) / (b - a).sqrMagnitude());
+            best = std::min(best, Vector3::Distance(flat, a + (b - a) * t));
+        }
+        return best;
+    }
+
+    Enemy* car = nullptr;
+};
+
+TEST_F(BendEnemyTest, LaneChangesInQuickSuccessionDoNotCutTheBendOffTheRoad) {
+    // Each change aims twenty points further on: two before the first is reached aim 46 points (370 m) ahead,
+    // a straight line across the inside of the bend.
+    Enemy* e = Place(*car, RailType::Left, 5);
+    e->Path().UpdateIndex(e->transform()->position(), EnemyAI::CHANGE_RAIL_OFFSET, RailType::Center);
+    e->Path().UpdateIndex(e->transform()->position(), EnemyAI::CHANGE_RAIL_OFFSET, RailType::Right);
+    float worst = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        Frame(1.0f / 30.0f);
+        worst = std::max(worst, OffCentre(e->transform()->position()));
+    }
+    EXPECT_LE(worst, VERGE_OUTER + 0.05f) << "held on the road and its verges";
+    EXPECT_GT(e->Path().CurrentIndex(), 46) << "it got to the point it aimed at and went on";
 }
 
 // The three trigger volumes answer only the rider.

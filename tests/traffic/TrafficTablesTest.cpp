@@ -19,7 +19,9 @@ Json ValidFile() {
                                 {"spawnSize", 20},
                                 {"maxSpeed", 16},
                                 {"yawDamp", 5},
-                                {"confortDistance", 40}}})}};
+                                {"confortDistance", 40},
+                                {"crashSpeed", 0.9},
+                                {"crashDistance", 16}}})}};
     Json file = {{"worlds", Json::object()}};
     for (std::string_view w : TrafficTables::WORLDS)
         file["worlds"][std::string(w)] = world;
@@ -50,6 +52,9 @@ TEST(TrafficTables, FieldsAreReadAndOptionalOnesKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(city.kinds[1].confortDistance, 40.0f);
     EXPECT_FLOAT_EQ(city.kinds[0].yawDamp, 10.0f);
     EXPECT_FLOAT_EQ(city.kinds[0].damage, 0.5f);
+    EXPECT_FLOAT_EQ(city.kinds[1].crashSpeed, 0.9f);
+    EXPECT_FLOAT_EQ(city.kinds[1].crashDistance, 16.0f);
+    EXPECT_FLOAT_EQ(city.kinds[0].crashSpeed, TrafficKindRow{}.crashSpeed);
 }
 
 TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
@@ -74,6 +79,8 @@ TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
         {"/worlds/moon", Json::object(), "traffic.json: worlds.moon: unknown world"},
         {"/worlds/desert/kinds/0/damage", "high",
          "traffic.json: worlds.desert.kinds[0].damage: must be a number"},
+        {"/worlds/snow/kinds/1/crashSpeed", 0,
+         "traffic.json: worlds.snow.kinds[1].crashSpeed: must be more than 0"},
     };
     for (const Case& c : cases) {
         Json file = ValidFile();

@@ -61,6 +61,7 @@ void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
     auto verge = MakeMaterial("verge", palette.verge);
     auto guard = MakeMaterial("guard-rail", palette.guardRail);
     auto ground = MakeMaterial("ground", palette.ground);
+    auto shore = MakeMaterial("shore", palette.shore);
 
     GameObject* track = GameObject::Create("Track");
     track->SetLayer(roadLayer);
@@ -84,6 +85,18 @@ void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
         verges->SetLayer(roadLayer);
         MeshObject(Log::Cat("guard-rails-", i), piece->transform(), chunk.guardRails, guard);
         MeshObject(Log::Cat("ground-", i), piece->transform(), chunk.ground, ground);
+        if (chunk.shore) MeshObject(Log::Cat("shore-", i), piece->transform(), chunk.shore, shore);
+    }
+    // Behind the start: drawn only. Nothing there is solid or on the navigation mesh, so it is no road.
+    GameObject* approach = GameObject::Create("Approach");
+    for (std::size_t i = 0; i < g.approach.size(); ++i) {
+        const RoadChunk& chunk = g.approach[i];
+        GameObject* piece =
+            MeshObject(Log::Cat("approach-road-", i), approach->transform(), chunk.road, road);
+        MeshObject(Log::Cat("approach-verges-", i), piece->transform(), chunk.verges, verge);
+        MeshObject(Log::Cat("approach-guard-rails-", i), piece->transform(), chunk.guardRails, guard);
+        MeshObject(Log::Cat("approach-ground-", i), piece->transform(), chunk.ground, ground);
+        if (chunk.shore) MeshObject(Log::Cat("approach-shore-", i), piece->transform(), chunk.shore, shore);
     }
 }
 

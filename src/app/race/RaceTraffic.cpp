@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "traffic/Enemy.h"
 #include "traffic/EnemyAI.h"
+#include "traffic/EnemyDie.h"
 #include "traffic/EnemyNavMesh.h"
 #include "traffic/EnemySpawner.h"
 
@@ -73,6 +74,10 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
 #ifdef ZORBEL_TRAFFIC_DRESSING
     (void)world;
     TrafficDressing::Dress(go, kind, world, night);
+    if (auto* die = go->GetComponent<EnemyDie>()) {
+        die->crashSpeed = row.crashSpeed;
+        die->maxDistance = row.crashDistance;
+    }
 #else
     (void)world;
     model.CreateTemplate()->transform()->SetParent(go->transform(), false);

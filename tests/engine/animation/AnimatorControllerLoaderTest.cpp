@@ -180,7 +180,7 @@ TEST_F(GraphFiles, TheTrafficVehicleGraphBrakesTurnsAndCrashes) {
     EXPECT_TRUE(InState(*a, "TurnLeft"));
     EXPECT_NEAR(tail->transform()->localScale().y, 1.0f, 1e-4f) << "every state resets what the others drive";
     a->SetTrigger("Crash");
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 30; ++i) // the crash plays out over the wreck's slide
         a->Step(0.05f);
     EXPECT_TRUE(InState(*a, "Crash"));
     EXPECT_EQ(settled, 1);
