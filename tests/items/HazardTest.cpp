@@ -96,6 +96,18 @@ TEST_F(HazardTest, AnObstacleGetsATriggerTwinForTrafficAndCrashesTheRider) {
     EXPECT_FALSE(o->SolidBox()->enabled()) << "an obstacle crashed into is switched off";
 }
 
+TEST_F(HazardTest, TheRidersInvulnerabilityClearsTheObstaclesOwnCollisionSwitch) {
+    Obstacle* o = MakeObstacle({0.0f, 0.0f, 100.0f});
+    Collision c;
+    c.collider = o->SolidBox();
+    c.gameObject = o->gameObject();
+    EXPECT_TRUE(Obstacle::EnableCollisions);
+    player->OnCollisionEnter(c);
+    EXPECT_FALSE(Obstacle::EnableCollisions) << "cleared while the rider blinks";
+    Frames(16); // 4 s, past the 3 s window
+    EXPECT_TRUE(Obstacle::EnableCollisions);
+}
+
 TEST_F(HazardTest, AnObstacleDropsARailFollowerAtItsCreation) {
     GameObject* go = nullptr;
     {
