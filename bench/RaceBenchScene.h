@@ -7,13 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/LevelCatalog.h"
-#include "app/race/RaceSetup.h"
+#include "app/race/RaceAssembly.h"
+#include "app/race/RacePowers.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "rider/Player.h"
 
 namespace zorbel {
 
@@ -29,16 +31,18 @@ public:
         GameLayers::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
-        m_catalog.RegisterScenes();
+        RaceAssembly::Configure(ZORBEL_CONTENT_DIR);
+        RacePowers::Configure(ZORBEL_CONTENT_DIR, std::nullopt);
+        m_catalog.RegisterScenes(true);
         SceneManager::LoadScene(level);
-        m_race.emplace(ZORBEL_CONTENT_DIR, night);
-        m_race->Start(0, 0);
+        (void)night;
     }
 
-    /// Runs the first frame and hands the rider to the autopilot.
+    /// Runs the first frame, hands the rider to the autopilot and starts the race (no countdown page here).
     void Ride() {
         m_engine.Frame(FRAME);
-        m_race->AttachDriver(RaceDriver::Autopilot, 1);
+        RaceAssembly::AttachDriver(Player::instance, RaceDriver::Autopilot, 1);
+        Game::SetStatus(GameStatus::Playing);
     }
 
     /// One measured frame; false, with the benchmark told why, once the race is no longer on.
@@ -59,7 +63,6 @@ private:
 
     Engine m_engine;
     LevelCatalog m_catalog;
-    std::optional<RaceSetup> m_race;
 };
 
 } // namespace zorbel

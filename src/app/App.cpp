@@ -6,25 +6,30 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelCatalog.h"
+#include "app/ProgressReport.h"
+#include "app/RaceDirector.h"
 #include "app/gallery/SceneRunner.h"
+#include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
-#include "app/race/RaceSetup.h"
-#include "app/view/RoadTourCamera.h"
 #include "app/view/ViewRunner.h"
-#include "app/view/WorldLook.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
-#include "core/LevelFlow.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/math/Random.h"
-#include "engine/render/Camera.h"
+#include "flow/FlowPages.h"
+#include "flow/FlowScenes.h"
+#include "flow/LevelManager.h"
+#include "flow/RecordRiderProgress.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
+#include "progress/GamePrefs.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
@@ -34,6 +39,17 @@
 #endif
 
 namespace zorbel {
+
+namespace {
+// Frames the simulator goes on after the run reached its end, so the results page pays its bonuses and
+// the record is saved.
+constexpr int END_FRAMES = 120;
+
+bool Playable(const std::string& levelName) {
+    return !HasFlag(GamePrefs::GetLevelStatus(levelName), LevelStatus::Bloked) &&
+           !GamePrefs::GetLevelGoldBlock(levelName);
+}
+} // namespace
 
 int App::Run() {
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
@@ -56,6 +72,8 @@ int App::Run() {
         std::fprintf(stderr, "zorbel: the levels in %s can't be used\n", contentDir.string().c_str());
         return 2;
     }
+    if (m_options.showProgress) return ProgressReport::Print(store.get(), catalog);
+
     int exitCode = 0;
     {
         // Everything the game keeps beyond the store lives in the engine and ends with it.
@@ -70,130 +88,159 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
     if (m_options.seed) Random::InitState(*m_options.seed);
-    FixedLevelFlow& flow = LevelFlow::StandIn();
+    RaceAssembly::Configure(contentDir);
+    RacePowers::Configure(contentDir, m_options.powers);
+    // The rider reads its saved upgrades and raises the race's statistics flags through the record.
+    RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
+
+    if (m_options.scene) {
+        if (m_options.level) LevelFlow::StandIn().level = catalog.Find(*m_options.level).value_or(Level{});
+        return SceneRunner::Run(engine, m_options, catalog, store, dataDir);
+    }
+
+    if (m_options.level && !catalog.Find(*m_options.level)) {
+        std::string names;
+        for (const Level& l : catalog.levels())
+            names += (names.empty() ? "" : ", ") + l.levelName;
+        std::fprintf(stderr, "zorbel: no level named '%s' (levels: %s)\n", m_options.level->c_str(),
+                     names.c_str());
+        return 2;
+    }
+
+    // The save manager, the progress facade and the level flow live from the first frame to the last.
+    ProgressBootstrap progress;
+    progress.Start(store, dataDir);
+    catalog.RegisterScenes(true);
+    FlowPages::Register();
+    {
+        Engine::BuildScope build;
+        auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        manager->levels = catalog.levels();
+    }
+    engine.Frame(0.0f); // the record loads and the managers start
+
+    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
+    auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
+    director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
+    director->seed = m_options.seed.value_or(1);
+    director->simulate = m_options.autopilot;
+    for (const Level& l : catalog.levels())
+        director->levelNames.push_back(l.levelName);
+
     if (m_options.level) {
-        auto level = catalog.Find(*m_options.level);
-        if (!level) {
-            std::string names;
-            for (const Level& l : catalog.levels())
-                names += (names.empty() ? "" : ", ") + l.levelName;
-            std::fprintf(stderr, "zorbel: no level named '%s' (levels: %s)\n", m_options.level->c_str(),
-                         names.c_str());
+        const std::string& name = *m_options.level;
+        if (!m_options.unlockAll && !Playable(name)) {
+            std::fprintf(stderr,
+                         "zorbel: the level '%s' is locked in this progress (finish the levels before it, "
+                         "or use --unlock-all)\n",
+                         name.c_str());
             return 2;
         }
-        flow.level = *level;
+        GamePrefs::SetSelectedLevel(name);
+        LevelManager::LoadLevel(name);
     } else {
-        flow.level = catalog.levels().front();
+        SceneManager::LoadScene(FlowScenes::HOME);
     }
-    if (m_options.scene) return SceneRunner::Run(engine, m_options, catalog, store, dataDir);
 
+    const Level level = catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value();
+    const std::uint64_t moneyBefore = GamePrefs::Money();
+    const LevelStatus nextBefore =
+        GamePrefs::GetLevelStatus(catalog
+                                      .levels()[std::min<std::size_t>(LevelManager::CurrentLevelIndex() + 1,
+                                                                      catalog.levels().size() - 1)]
+                                      .levelName);
+
+    ViewOptions view = ViewOptions::From(m_options, dataDir);
+    view.onFocusChanged = [&progress](bool focused) {
+        if (!focused) progress.OnFocusLost();
+    };
     bool headless = m_options.headless;
-    std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
-
+    const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
-    {
-        // The save manager and the progress facade live from the first frame to the last, in every mode.
-        ProgressBootstrap progress;
-        progress.Start(store, dataDir);
-        catalog.RegisterScenes();
-        SceneManager::LoadScene(flow.level.levelName);
-
-        auto definition = catalog.FindDefinition(flow.level.levelName);
-        const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
-
-        // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
-        RaceSetup race(contentDir, flow.level.isNight);
-        RacePowers::Configure(contentDir, m_options.powers);
-        race.Start(0, PlayerManager::CHARACTER_OTTO);
-        engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
-        Camera* camera = Camera::main();
-        if (!camera || !race.AttachDriver(m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop,
-                                          m_options.seed.value_or(1))) {
-            // No rider: show the road at least.
-            Engine::BuildScope build;
-            GameObject* rig = GameObject::Create("Main Camera");
-            rig->SetTag("MainCamera");
-            camera = rig->AddComponent<Camera>();
-            rig->AddComponent<RoadTourCamera>();
-        }
-        camera->SetFarClipPlane(flow.level.cameraClipingDistance);
-        WorldLook::For(world).Apply(camera);
-
-        ViewOptions view = ViewOptions::From(m_options, dataDir);
-        view.onFocusChanged = [&progress](bool focused) {
-            if (!focused) progress.OnFocusLost();
-        };
-        const auto wallStart = std::chrono::steady_clock::now();
-        if (m_options.screenshot) {
-            exitCode = ViewRunner::RunScreenshot(engine, view);
-        } else if (m_options.benchRender) {
-            exitCode = ViewRunner::RunBenchRender(engine, view);
-        } else {
-            if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
-            if (headless && m_options.autopilot && !m_options.frames) {
-                // The race simulator: one whole race, as fast as the machine goes.
-                const float limit =
-                    m_options.maxSeconds.value_or(static_cast<float>(flow.level.maxTime) + 30.0f);
-                Log::Info(
-                    Log::Cat("Simulating ", flow.level.levelName, " for at most ", limit, " s of racing"));
-                const std::int64_t frameCap = static_cast<std::int64_t>((limit + 60.0f) * 60.0f);
-                for (std::int64_t i = 0; i < frameCap; ++i) {
-                    engine.Frame(TimeState::FIXED_DELTA_TIME);
-                    if (race.result() && race.result()->over()) {
-                        engine.RunFrames(60); // let the death's delayed notices land
-                        break;
-                    }
-                    if (Game::transcurrentTime >= limit) break;
-                }
-            } else if (headless) {
-                Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
-                for (std::int64_t i = 1; i < frames; ++i)
-                    engine.Frame(TimeState::FIXED_DELTA_TIME);
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (m_options.screenshot) {
+        exitCode = ViewRunner::RunScreenshot(engine, view);
+    } else if (m_options.benchRender) {
+        exitCode = ViewRunner::RunBenchRender(engine, view);
+    } else if (simulator) {
+        // The race simulator: one whole race through the pages, as fast as the machine goes.
+        const float limit = m_options.maxSeconds.value_or(static_cast<float>(level.maxTime) + 30.0f);
+        Log::Info(Log::Cat("Simulating ", level.levelName, " for at most ", limit, " s of racing"));
+        const std::int64_t frameCap = static_cast<std::int64_t>((limit + 90.0f) * 60.0f);
+        int after = -1;
+        for (std::int64_t i = 0; i < frameCap && after != 0 && !Application::isQuitting(); ++i) {
+            engine.Frame(TimeState::FIXED_DELTA_TIME);
+            if (after > 0) {
+                --after;
+            } else if (director->ended()) {
+                after = END_FRAMES;
+            } else if (Game::transcurrentTime >= limit) {
+                break;
             }
         }
-        const double wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-
-        if (m_options.json) {
-            const RaceResult* result = race.result();
-            const PlayerShield* shield =
-                Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
-            std::string outcome = result ? result->result() : "";
-            std::string cause = result ? result->cause() : "";
-            if (outcome.empty() && m_options.autopilot && !m_options.frames) {
-                outcome = "timeout"; // the simulator's own limit ran out first
-                cause = "MaxSeconds";
-            }
-            nlohmann::ordered_json summary;
-            summary["level"] = flow.level.levelName;
-            summary["seed"] = m_options.seed.value_or(1);
-            summary["result"] = outcome;
-            summary["cause"] = cause;
-            summary["race_time"] = Game::transcurrentTime.Get();
-            summary["frames"] = static_cast<std::int64_t>(Time::frameCount());
-            summary["wall_seconds"] = wallSeconds;
-            summary["distance"] = result ? result->distance() : 0.0f;
-            summary["top_speed"] = result ? result->topSpeed() : 0.0f;
-            summary["crashes"] = result ? result->crashes() : 0;
-            summary["vehicles_spawned"] = result ? result->vehiclesSpawned() : 0;
-            summary["vehicles_wrecked"] = result ? result->vehiclesWrecked() : 0;
-            summary["crashes_traffic"] = result ? result->crashesTraffic() : 0;
-            summary["powers_fired"] = result ? result->powersFired() : 0;
-            summary["vehicles_destroyed"] = result ? result->vehiclesDestroyed() : 0;
-            const RaceResult::ScoringCounts scoring =
-                result ? result->scoring() : RaceResult::ScoringCounts{};
-            summary["coins"] = scoring.coins;
-            summary["combos"] = scoring.combos;
-            summary["overtakes"] = scoring.overtakes;
-            summary["close_overtakes"] = scoring.closeOvertakes;
-            summary["pickups"] = scoring.pickups;
-            summary["health"] = shield ? shield->Health : 0.0f;
-            summary["status"] = ToString(Game::Status());
-            summary["timeLeft"] = Game::TimeElapsed();
-            std::printf("%s\n", summary.dump().c_str());
+    } else {
+        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
+        if (headless) {
+            Log::Info(Log::Cat("Running headless for ", frames, " frames"));
+            for (std::int64_t i = 1; i < frames && !Application::isQuitting(); ++i)
+                engine.Frame(TimeState::FIXED_DELTA_TIME);
         }
-        progress.OnQuit();
     }
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    if (m_options.json) {
+        const RaceResult* result = RaceAssembly::Result();
+        const PlayerShield* shield =
+            Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
+        std::string outcome = result ? result->result() : "";
+        std::string cause = result ? result->cause() : "";
+        if (outcome.empty() && simulator) {
+            outcome = "timeout"; // the simulator's own limit ran out first
+            cause = "MaxSeconds";
+        }
+        const std::string& name = LevelManager::CurrentLevel().levelName;
+        const std::string& next = LevelManager::NextLevel().levelName;
+        nlohmann::ordered_json summary;
+        summary["level"] = name;
+        summary["seed"] = m_options.seed.value_or(1);
+        summary["result"] = outcome;
+        summary["cause"] = cause;
+        summary["race_time"] = Game::transcurrentTime.Get();
+        summary["frames"] = static_cast<std::int64_t>(Time::frameCount());
+        summary["wall_seconds"] = wallSeconds;
+        summary["distance"] = result ? result->distance() : 0.0f;
+        summary["top_speed"] = result ? result->topSpeed() : 0.0f;
+        summary["crashes"] = result ? result->crashes() : 0;
+        summary["vehicles_spawned"] = result ? result->vehiclesSpawned() : 0;
+        summary["vehicles_wrecked"] = result ? result->vehiclesWrecked() : 0;
+        summary["crashes_traffic"] = result ? result->crashesTraffic() : 0;
+        summary["powers_fired"] = result ? result->powersFired() : 0;
+        summary["vehicles_destroyed"] = result ? result->vehiclesDestroyed() : 0;
+        const RaceResult::ScoringCounts scoring = result ? result->scoring() : RaceResult::ScoringCounts{};
+        summary["coins"] = scoring.coins;
+        summary["combos"] = scoring.combos;
+        summary["overtakes"] = scoring.overtakes;
+        summary["close_overtakes"] = scoring.closeOvertakes;
+        summary["pickups"] = scoring.pickups;
+        summary["health"] = shield ? shield->Health : 0.0f;
+        const bool finished = outcome == "finished";
+        summary["skulls"] = {{"combo", finished && GamePrefs::LastSkullCombo()},
+                             {"time", finished && GamePrefs::LastSkullTime()},
+                             {"coin", finished && GamePrefs::lastSkullCoin()}};
+        const std::uint64_t moneyAfter = GamePrefs::Money();
+        const std::uint64_t banked = finished ? static_cast<std::uint64_t>(std::max(scoring.coins, 0)) : 0;
+        summary["bonus"] = moneyAfter > moneyBefore + banked ? moneyAfter - moneyBefore - banked : 0;
+        summary["money"] = moneyAfter;
+        summary["skulls_total"] = GamePrefs::Skulls();
+        summary["next_unlocked"] = next != name && HasFlag(nextBefore, LevelStatus::Bloked) &&
+                                   !HasFlag(GamePrefs::GetLevelStatus(next), LevelStatus::Bloked);
+        summary["pages"] = director->pages();
+        summary["status"] = ToString(Game::Status());
+        summary["timeLeft"] = Game::TimeElapsed();
+        std::printf("%s\n", summary.dump().c_str());
+    }
+    progress.OnQuit();
     return exitCode;
 }
 

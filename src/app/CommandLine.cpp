@@ -32,7 +32,7 @@ std::string UsageText() {
            "  --headless          run with no window, no audio device and no GPU, at a fixed 1/60 s per "
            "frame\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
-           "  --level NAME        start on the level NAME (default: the first level)\n"
+           "  --level NAME        start on the level NAME's pre-race page (default: the home page)\n"
            "  --scene NAME        show the scene NAME alone, without a race (UI-Gallery, or a level)\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
            "  --content-dir DIR   read the game's content from DIR\n"
@@ -55,6 +55,8 @@ std::string UsageText() {
            "                      limit plus 30)\n"
            "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
+           "  --unlock-all        let --level start a level the progress has not unlocked yet\n"
+           "  --show-progress     print the progress record of the data folder as JSON and exit\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -73,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--bench-render", [&] { o.benchRender = true; }},
         {"--fullscreen", [&] { o.fullscreen = true; }},
         {"--autopilot", [&] { o.autopilot = true; }},
+        {"--unlock-all", [&] { o.unlockAll = true; }},
+        {"--show-progress", [&] { o.showProgress = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--frames",

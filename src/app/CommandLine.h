@@ -39,6 +39,10 @@ struct CommandLine {
     std::optional<std::string> scene;
     /// The two power slots the race carries instead of the stored ones (--powers).
     std::optional<std::array<BoostData, 2>> powers;
+    /// A locked level may be raced from the command line.
+    bool unlockAll = false;
+    /// Print the progress record of the data folder as JSON and exit.
+    bool showProgress = false;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

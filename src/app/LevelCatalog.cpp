@@ -7,6 +7,7 @@
 
 #include "app/level/LevelFormat.h"
 #include "app/level/LevelScene.h"
+#include "app/race/RaceAssembly.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
@@ -111,10 +112,12 @@ std::shared_ptr<const LevelDefinition> LevelCatalog::FindDefinition(std::string_
     return nullptr;
 }
 
-void LevelCatalog::RegisterScenes() const {
+void LevelCatalog::RegisterScenes(bool withRace) const {
     for (const auto& definition : m_definitions)
-        SceneManager::Register(definition->level.levelName,
-                               [definition](Scene& scene) { LevelScene::Build(scene, *definition); });
+        SceneManager::Register(definition->level.levelName, [definition, withRace](Scene& scene) {
+            LevelScene::Build(scene, *definition);
+            if (withRace) RaceAssembly::AddTo(scene, *definition);
+        });
 }
 
 } // namespace zorbel

@@ -17,8 +17,6 @@ public:
     virtual void PlayCrashSound() = 0;
     /// Posts a named audio event on the rider's object.
     virtual void PostAudioEvent(const std::string& event) = 0;
-    /// The race statistics flag "crashed into something during this race".
-    virtual void SetCrashStat() = 0;
     /// Advances the achievement that counts crashes.
     virtual void AdvanceCrashAchievement(int steps) = 0;
 };

@@ -25,6 +25,7 @@
 #include "rider/PlayerRoadIndex.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
+#include "rider/RiderProgress.h"
 
 namespace zorbel {
 
@@ -351,9 +352,9 @@ void Player::Crash(const Collision& collision) {
     const IPlayerHazard& hazard = *HazardOf(collision.collider);
     if (IPlayerPresentation* presentation = m_presentation.Get()) {
         presentation->PlayCrashSound();
-        presentation->SetCrashStat();
         presentation->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
     }
+    RiderProgress::Current().SetCrash();
     PlayerShield* shield = m_shieldPart.Get();
     const bool invulnerable = shield && shield->DisableDamage();
     Hermes::Broadcast(invulnerable ? HermesEvent::StatsCrashEnemyShield : HermesEvent::StatsCrashEnemy);

@@ -21,6 +21,11 @@ public:
     virtual int32_t Shield() const = 0;
     /// The rider ran along a verge during this race.
     virtual void SetCrashEdge() = 0;
+    /// The rider crashed into something during this race.
+    virtual void SetCrash() = 0;
+    /// The brake, or nitro, was used during this race (the controls raise them).
+    virtual void SetBreakPressed() = 0;
+    virtual void SetNitroPressed() = 0;
 
     /// Makes `progress` the one the rider talks to in the running engine (null: back to the engine's
     /// stand-in). The caller keeps ownership.
@@ -38,12 +43,18 @@ public:
     int32_t Jump() const override { return jump; }
     int32_t Shield() const override { return shield; }
     void SetCrashEdge() override { crashEdge = true; }
+    void SetCrash() override { crash = true; }
+    void SetBreakPressed() override { breakPressed = true; }
+    void SetNitroPressed() override { nitroPressed = true; }
 
     int32_t engine = 0;
     int32_t nitro = 0;
     int32_t jump = 0;
     int32_t shield = 0;
     bool crashEdge = false;
+    bool crash = false;
+    bool breakPressed = false;
+    bool nitroPressed = false;
 };
 
 } // namespace zorbel

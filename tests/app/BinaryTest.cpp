@@ -28,12 +28,13 @@ TEST(BinaryTest, HeadlessRunOfSixHundredFramesExitsCleanly) {
     GameRun run = RunGame("--headless --frames 600 --json --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"frames\":600"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"status\":\"Playing\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"status\":\"Home\""), std::string::npos) << "it opens on the home page\n"
+                                                                         << run.output;
 }
 
 TEST(BinaryTest, EveryShippedLevelStarts) {
     for (const char* level : {"Desert01", "Ocean01", "Snow01", "City01", "CityNight01"}) {
-        GameRun run = RunGame(std::string("--headless --frames 120 --json --level ") + level);
+        GameRun run = RunGame(std::string("--headless --frames 120 --json --unlock-all --level ") + level);
         EXPECT_EQ(run.exitCode, 0) << level << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("\"level\":\"") + level + "\""), std::string::npos)
             << run.output;

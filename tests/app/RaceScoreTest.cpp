@@ -29,10 +29,11 @@ nlohmann::json LastLine(const std::string& output) {
 // carries, and the summary counts all of it.
 TEST(RaceScoreTest, TheAutopilotScoresAndFiresThePowersItCarries) {
     const auto dataDir = std::filesystem::temp_directory_path() / "zorbel-race-score";
-    const GameRun run = RunGameBinary("--headless --autopilot --json --level Desert01 --seed 2 --powers "
-                                      "UFO:3,GodHand:3 --data-dir '" +
-                                          dataDir.string() + "'",
-                                      false);
+    const GameRun run =
+        RunGameBinary("--headless --autopilot --json --unlock-all --level Desert01 --seed 2 --powers "
+                      "UFO:3,GodHand:3 --data-dir '" +
+                          dataDir.string() + "'",
+                      false);
     std::filesystem::remove_all(dataDir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json race = LastLine(run.output);

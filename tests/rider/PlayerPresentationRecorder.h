@@ -11,7 +11,7 @@
 namespace zorbel {
 
 /// A test's recorder of what the rider asks of its model, sound, statistics, achievements and effects: every
-/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and every
+/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashAchievement 10") and every
 /// effect, so tests can check what was asked.
 class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
 public:
@@ -26,7 +26,6 @@ public:
     void SetLand() override { Note("Land"); }
     void PlayCrashSound() override { Note("CrashSound"); }
     void PostAudioEvent(const std::string& event) override { Note("Audio " + event); }
-    void SetCrashStat() override { Note("CrashStat"); }
     void AdvanceCrashAchievement(int steps) override { Note("CrashAchievement " + std::to_string(steps)); }
     void CallAction(PlayerParticlesActions action, bool excit) override {
         if (actions.size() < maxEntries) actions.emplace_back(action, excit);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
-
 
 namespace zorbel {
 
@@ -92,13 +92,13 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
 
     FrameLimiter limiter(FRAME_RATE_CAP);
     limiter.Wait();
-    for (std::int64_t frame = 0; !window->ShouldClose() && (options.frames <= 0 || frame < options.frames);
+    for (std::int64_t frame = 0; !window->ShouldClose() && !Application::isQuitting() &&
+                                 (options.frames <= 0 || frame < options.frames);
          ++frame) {
         float dt = std::min(static_cast<float>(limiter.Wait()), MAX_FRAME_SECONDS);
         if (dt <= 0.0f) dt = static_cast<float>(1.0 / FRAME_RATE_CAP);
         Input::BeginFrame(dt);
         window->PollEvents();
-        if (Input::GetKeyDown(KeyCode::Escape)) break;
         if (Input::GetKeyDown(KeyCode::F11)) window->SetFullscreen(!window->fullscreen());
         const bool capture = Input::GetKeyDown(KeyCode::F12);
         engine.Frame(dt);

@@ -1,0 +1,34 @@
+#include "flow/Loading.h"
+
+#include "core/Game.h"
+#include "engine/GameObject.h"
+#include "ui/UI/BarControl.h"
+
+namespace zorbel {
+
+void Loading::Awake() {
+    instance = this;
+    spentMoney = 0;
+    Game::SetStatus(GameStatus::Loading);
+    if (GameObject* play = playButton.Get()) play->SetActive(false);
+    if (GameObject* download = downloadBar.Get()) download->SetActive(false);
+    LevelManager::SetLoadingPage(this, this);
+}
+
+void Loading::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Loading::SetLoadProgress(float progress) {
+    if (GameObject* bar = progresBar.Get()) bar->SetActive(true);
+    if (UI::BarControl* fill = progressFill.Get()) fill->SetValue(progress);
+    if (GameObject* play = playButton.Get()) play->SetActive(false);
+}
+
+void Loading::ShowPlay() {
+    if (GameObject* bar = progresBar.Get()) bar->SetActive(false);
+    if (GameObject* download = downloadBar.Get()) download->SetActive(false);
+    if (GameObject* play = playButton.Get()) play->SetActive(true);
+}
+
+} // namespace zorbel

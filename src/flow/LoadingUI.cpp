@@ -1,0 +1,69 @@
+#include "flow/LoadingUI.h"
+
+#include <cstdio>
+
+#include "engine/ui/Text.h"
+#include "flow/LevelManager.h"
+#include "progress/GamePrefs.h"
+#include "ui/PageKit.h"
+#include "ui/StringUtility.h"
+
+namespace zorbel {
+
+namespace {
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (Text* t = text.Get()) t->SetText(value);
+}
+} // namespace
+
+void LoadingUI::Awake() {
+    instance = this;
+    Show();
+}
+
+void LoadingUI::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LoadingUI::Build(Transform* root) {
+    using namespace PageKit;
+    levelNumber =
+        Label(root, "Level Number", "", 150, TOP, {0, -60}, {900, 170}, TextAnchor::MiddleCenter, GOLD);
+    Transform* panel = Panel(root, "", {0, -20}, {1300, 430});
+    const float rows[] = {-70, -170, -270};
+    const char* goals[] = {"TIME", "COINS", "COMBO"};
+    Label(panel, "Goal Header", "GOAL", 40, TOP, {80, -10}, {300, 60}, TextAnchor::MiddleCenter, SOFT);
+    Label(panel, "Best Header", "YOUR BEST", 40, TOP, {380, -10}, {340, 60}, TextAnchor::MiddleCenter, SOFT);
+    Ref<Text>* goalTexts[] = {&levelTime, &levelCoin, &levelCombo};
+    Ref<Text>* bestTexts[] = {&bestTime, &bestCoin, &bestCombo};
+    for (int i = 0; i < 3; ++i) {
+        Label(panel, std::string(goals[i]) + " Label", goals[i], 52, TOP, {-400, rows[i] - 30}, {360, 80},
+              TextAnchor::MiddleLeft, Color::white);
+        *goalTexts[i] = Label(panel, std::string(goals[i]) + " Goal", "", 56, TOP, {80, rows[i] - 30},
+                              {300, 80}, TextAnchor::MiddleCenter, GOLD);
+        *bestTexts[i] = Label(panel, std::string(goals[i]) + " Best", "", 56, TOP, {380, rows[i] - 30},
+                              {340, 80}, TextAnchor::MiddleCenter, Color::white);
+    }
+    roadLength =
+        Label(panel, "Road Length", "", 40, BOTTOM, {0, 30}, {900, 60}, TextAnchor::MiddleCenter, SOFT);
+    Show();
+}
+
+void LoadingUI::Show() {
+    // The level being loaded: it is the selected one.
+    const Level& level = LevelManager::CurrentLevel();
+    const std::string& name = level.levelName;
+    SetText(levelNumber, "LEVEL " + std::to_string(LevelManager::CurrentLevelIndex() + 1));
+    SetText(levelTime, StringUtility::TimeToString(level.minTime));
+    SetText(levelCoin, StringUtility::Grouped(static_cast<std::uint64_t>(std::max(level.minCoins, 0))));
+    SetText(levelCombo, std::to_string(level.minCombo));
+    const float best = GamePrefs::GetLevelBestTime(name);
+    SetText(bestTime, best > 0.0f ? StringUtility::TimeToString(best) : "-");
+    SetText(bestCoin, StringUtility::Grouped(GamePrefs::GetLevelBestCoin(name)));
+    SetText(bestCombo, std::to_string(GamePrefs::GetLevelBestCombo(name)));
+    char length[32];
+    std::snprintf(length, sizeof length, "%.1f", static_cast<double>(level.roadLength));
+    SetText(roadLength, std::string("ROAD ") + length + " KM");
+}
+
+} // namespace zorbel

@@ -1,0 +1,75 @@
+#include "ui/PageKit.h"
+
+#include "engine/ui/SafeArea.h"
+#include "ui/art/UiAtlas.h"
+
+namespace zorbel::PageKit {
+
+GameObject* PageCanvas(const std::string& name, int order) {
+    GameObject* canvas = UiFactory::CreateCanvas(name, {1920, 1080}, 1.0f, order);
+    GameObject* safe = UiFactory::CreateStretched("Safe Area", canvas->transform());
+    safe->AddComponent<SafeArea>();
+    return canvas;
+}
+
+Transform* Safe(GameObject* canvas) {
+    Transform* safe = canvas->transform()->Find("Safe Area");
+    return safe ? safe : canvas->transform();
+}
+
+Image* Backdrop(Transform* canvas, float alpha) {
+    Image* shade = UiFactory::CreateImage("Backdrop", canvas, "white", CENTER, {0, 0}, {0, 0},
+                                          Color(0.02f, 0.03f, 0.1f, alpha));
+    shade->rectTransform()->Stretch();
+    shade->transform()->SetAsFirstSibling();
+    return shade;
+}
+
+Transform* Panel(Transform* parent, const std::string& title, Vector2 position, Vector2 size) {
+    Image* panel = UiFactory::CreateImage(title + " Panel", parent, "panel", CENTER, position, size);
+    panel->rectTransform()->SetPivot(CENTER);
+    panel->rectTransform()->SetAnchoredPosition(position);
+    panel->SetRaycastTarget(false);
+    if (!title.empty())
+        UiFactory::CreateText("Title", panel->transform(), title, 64, TOP, {0, -24}, {size.x - 60, 84},
+                              TextAnchor::MiddleCenter, GOLD, 4.0f);
+    return panel->transform();
+}
+
+Text* Label(Transform* parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor alignment, const Color& color) {
+    Text* label = UiFactory::CreateText(name, parent, text, size, anchor, position, box, alignment, color,
+                                        size >= 40 ? 3.0f : 2.0f);
+    label->rectTransform()->SetPivot(anchor);
+    return label;
+}
+
+namespace {
+Image* Centred(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+               Vector2 position, Vector2 size) {
+    Image* image = UiFactory::CreateImage(name, parent, sprite, anchor, position, size);
+    image->rectTransform()->SetPivot(CENTER);
+    image->rectTransform()->SetAnchoredPosition(position);
+    return image;
+}
+} // namespace
+
+Image* PillImage(Transform* parent, const std::string& name, const std::string& label, const std::string& hue,
+                 Vector2 anchor, Vector2 position, Vector2 size) {
+    Image* image = Centred(parent, name, "button_pill_" + hue, anchor, position, size);
+    UiFactory::CreateText("Label", image->transform(), label, size.y * 0.42f, CENTER, {0, 4}, size,
+                          TextAnchor::MiddleCenter, Color::white, 3.5f)
+        ->SetRaycastTarget(false);
+    return image;
+}
+
+Image* RoundImage(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
+                  Vector2 anchor, Vector2 position, float size) {
+    Image* image = Centred(parent, name, "button_round_" + hue, anchor, position, {size, size});
+    image->SetMinTouchSize({size + 20, size + 20});
+    UiFactory::CreateImage("Icon", image->transform(), icon, CENTER, {0, 4}, {size * 0.55f, size * 0.55f})
+        ->SetRaycastTarget(false);
+    return image;
+}
+
+} // namespace zorbel::PageKit
