@@ -146,6 +146,9 @@ void LevelManager::LoadLevel(int index, std::function<void()> onLoad) {
         return;
     }
     s_currentLevelIndex = std::clamp(index, 0, static_cast<int>(manager->levels.size()) - 1);
+    // The level raced is the selected one, however it was reached (the next-level button, a restart): its
+    // end marks this level played, which the next level's unlocking asks for.
+    GamePrefs::SetSelectedLevel(CurrentLevel().levelName);
     // Every load starts the race's achievement flags clean, a restart too.
     GoogleStats::Reset();
     manager->StopRoutine(manager->m_stats);

@@ -1,0 +1,117 @@
+#include "FlowFixture.h"
+#include "core/Hermes.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "flow/InRaceButtons.h"
+#include "flow/LoadingPlayButton.h"
+#include "flow/QuitUI.h"
+#include "flow/TriggerChangeJump.h"
+#include "rider/PlayerJump.h"
+
+namespace zorbel::flowtest {
+namespace {
+
+using PagesTest = FlowTest;
+
+TEST_F(PagesTest, ThePlayButtonStartsTheRaceByItselfAfterTenFramesAndThreeSecondsAndOnlyOnce) {
+    LoadUntilPlay("L0");
+    auto* play = GameObject::FindObjectOfType<LoadingPlayButton>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->isActiveAndEnabled());
+    Frames(LoadingPlayButton::WAIT_FRAMES + 170); // 10 frames and 2.8 s
+    EXPECT_TRUE(Loaded(FlowScenes::LOADING_POWERS));
+    Frames(15);
+    EXPECT_FALSE(Loaded(FlowScenes::LOADING_POWERS));
+    EXPECT_EQ(Count(FlowScenes::CONTROL_HUD), 1);
+
+    // A press in the same moment as the automatic start starts one race.
+    LoadUntilPlay("L0");
+    play = GameObject::FindObjectOfType<LoadingPlayButton>();
+    Frames(LoadingPlayButton::WAIT_FRAMES + 179);
+    play->Press();
+    Frames(3);
+    EXPECT_EQ(Count(FlowScenes::CONTROL_HUD), 1);
+    EXPECT_EQ(Count(FlowScenes::COUNT_DOWN), 1);
+}
+
+TEST_F(PagesTest, TheConfirmationPromptRunsOneAnswerOnceAndItsBackKeyStays) {
+    Game::SetStatus(GameStatus::Paused);
+    LevelManager::LoadPromtConfirm();
+    Frame();
+    QuitUI* prompt = QuitUI::instace;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(Game::Status(), GameStatus::Quit);
+    int stays = 0, leaves = 0;
+    prompt->onContinue = [&] { ++stays; };
+    prompt->onExit = [&] { ++leaves; };
+    Input::state().BeginFrame(DT);
+    Input::state().Feed(KeyEvent{KeyCode::Escape, true});
+    Frame();
+    Input::state().BeginFrame(DT);
+    Input::state().Feed(KeyEvent{KeyCode::Escape, false});
+    prompt->Close();
+    prompt->Continue();
+    EXPECT_EQ(stays, 1) << "the back key is the safe answer";
+    EXPECT_EQ(leaves, 0) << "one answer per prompt";
+
+    // However the prompt goes, the status it found comes back.
+    LevelManager::UnloadPromtConfirm();
+    Frames(2);
+    EXPECT_EQ(Game::Status(), GameStatus::Paused);
+}
+
+TEST_F(PagesTest, ALeavingButtonOfARunningRaceAsksFirst) {
+    LoadUntilPlay("L0");
+    LevelManager::LoadInGame();
+    Frames(2);
+    Game::SetStatus(GameStatus::Playing);
+    LevelManager::LoadPause();
+    Frame();
+    GameObject::FindObjectOfType<GoToLevelSelectorInGameButton>()->Press();
+    Frames(3);
+    ASSERT_NE(QuitUI::instace.Get(), nullptr);
+    EXPECT_FALSE(Loaded(FlowScenes::LEVEL_MENU)) << "nothing happens until the player says so";
+    QuitUI::instace->Close();
+    Frames(10);
+    EXPECT_TRUE(Loaded(FlowScenes::LEVEL_MENU));
+}
+
+TEST_F(PagesTest, TheMuteButtonSwitchesTheSavedMusicSetting) {
+    LevelManager::LoadPause();
+    Frame();
+    auto* mute = GameObject::FindObjectOfType<MuteInGameButton>();
+    ASSERT_NE(mute, nullptr);
+    const bool before = GamePrefs::MusicMute();
+    mute->Press();
+    EXPECT_NE(GamePrefs::MusicMute(), before);
+    EXPECT_EQ(audio.calls.back(), "UpdateMute");
+    EXPECT_EQ(mute->label->text(), GamePrefs::MusicMute() ? "MUSIC OFF" : "MUSIC ON");
+}
+
+TEST_F(PagesTest, AJumpZoneGivesTheRiderItsNumbersBackHoweverItsStayEnds) {
+    GameObject* rider = GameObject::Create("rider");
+    auto* jump = rider->AddComponent<PlayerJump>();
+    jump->upgrades = {JumpElement{0, 12.0f, 40.0f, 1.0f, 1.0f}};
+    auto* body = rider->AddComponent<BoxCollider>();
+    GameObject* zoneObject = GameObject::Create("zone");
+    auto* zone = zoneObject->AddComponent<TriggerChangeJump>();
+    zone->maxSpeed = 30.0f;
+    Frame();
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+    } cases[] = {{"leaving", [&] { zone->OnTriggerExit(*body); }},
+                 {"dying", [&] { Hermes::Broadcast(HermesEvent::PlayerDied, DeathCause::ZeroHealth); }},
+                 {"the zone going", [&] { zone->SetEnabled(false); }}};
+    for (const auto& c : cases) {
+        zone->SetEnabled(true);
+        zone->OnTriggerEnter(*body);
+        EXPECT_FLOAT_EQ(jump->MaxSpeed(), 30.0f);
+        c.end();
+        EXPECT_FLOAT_EQ(jump->MaxSpeed(), 12.0f) << c.how;
+    }
+}
+
+} // namespace
+} // namespace zorbel::flowtest
