@@ -148,19 +148,32 @@ void FocusNavigator::Gather() {
     m_top = nullptr;
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
+    // The root canvases that draw, topmost last; a control's canvas is the one its ancestors reach, found by
+    // comparing transforms rather than asking every ancestor for a Canvas.
+    m_roots.clear();
     const std::vector<Canvas*>& order = UISystem::Of(*engine).canvases();
-    std::pair<int, int> topRank{};
+    for (Canvas* canvas : order)
+        if (canvas->isActiveAndEnabled() && RootCanvasOf(*canvas) == canvas) m_roots.push_back(canvas);
+    std::stable_sort(m_roots.begin(), m_roots.end(), [&order](const Canvas* a, const Canvas* b) {
+        return DrawRank(a, order) < DrawRank(b, order);
+    });
+    std::size_t topIndex = 0;
     Selectable::AllSelectables(m_all);
     for (Selectable* s : m_all) {
-        if (!s->IsFocusable() || !s->GetComponent<RectTransform>()) continue;
-        Canvas* canvas = RootCanvasOf(*s);
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        m_entries.push_back({s, canvas});
-        if (canvas == m_top) continue;
-        const std::pair<int, int> rank = DrawRank(canvas, order);
-        if (!m_top || rank > topRank) {
-            m_top = canvas;
-            topRank = rank;
+        if (!s->IsFocusable()) continue;
+        const RectTransform* rect = s->GetComponent<RectTransform>();
+        if (!rect) continue;
+        for (const Transform* t = s->transform(); t; t = t->parent()) {
+            const auto root = std::find_if(m_roots.begin(), m_roots.end(),
+                                           [t](const Canvas* c) { return c->transform() == t; });
+            if (root == m_roots.end()) continue;
+            m_entries.push_back({s, *root, rect});
+            const auto index = static_cast<std::size_t>(root - m_roots.begin());
+            if (!m_top || index > topIndex) {
+                m_top = *root;
+                topIndex = index;
+            }
+            break;
         }
     }
 }
@@ -171,7 +184,7 @@ void FocusNavigator::CandidatesOn(const Canvas* canvas, const Selectable* except
     for (const Entry& e : m_entries) {
         if (e.canvas != canvas || e.selectable == except) continue;
         m_candidates.push_back(e.selectable);
-        m_rects.push_back(ScreenRect(*e.selectable));
+        m_rects.push_back(e.rect->screenRect());
     }
 }
 

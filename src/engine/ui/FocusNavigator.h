@@ -13,6 +13,7 @@ namespace zorbel {
 
 class Canvas;
 class GameObject;
+class RectTransform;
 class InputState;
 class Selectable;
 
@@ -49,6 +50,7 @@ private:
     struct Entry {
         Selectable* selectable = nullptr;
         Canvas* canvas = nullptr;
+        const RectTransform* rect = nullptr;
     };
     void Gather();
     void Settle();
@@ -69,6 +71,7 @@ private:
     std::vector<std::pair<Ref<Canvas>, Ref<GameObject>>> m_remembered;
     // This frame's focusable controls and the topmost canvas among theirs; scratch lists kept between frames.
     std::vector<Selectable*> m_all;
+    std::vector<Canvas*> m_roots;
     std::vector<Entry> m_entries;
     Canvas* m_top = nullptr;
     std::vector<Selectable*> m_candidates;
