@@ -40,7 +40,7 @@ public:
     /// Drops the focus (the event system is going away).
     void Clear();
 
-    /// The candidate nearest in `direction` from `from` (screen rectangles), or -1. Public for tests.
+    /// The candidate nearest in `direction` from `from` (screen rectangles), or -1.
     static int FindInDirection(const Rect& from, MoveDirection direction,
                                const std::vector<Rect>& candidates);
     /// The top-left-most of `candidates`: the leftmost of the top row. -1 when empty.
