@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/UiFixture.h"
+#include "ui/FButton.h"
 #include "ui/GameButton.h"
 #include "ui/UI/GameButton.h"
 
@@ -138,6 +141,52 @@ TEST_F(GameButtonTest, ThePanelButtonReportsPressAndReleaseAndHonoursInteractabl
     Pointers({});
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+}
+
+TEST_F(GameButtonTest, TheRaceControlsStayOutOfTheFocusUnlessOptedInAndThenASubmitTapsThem) {
+    HoldButton* gas = Make("Gas", 1500);
+    GameObject* menu = Element("Pause", {0, 0}, {800, 800}, {200, 100});
+    menu->AddComponent<Image>();
+    menu->AddComponent<FButton>();
+    Frame();
+    auto navigate = [&](std::initializer_list<InputEvent> feed) {
+        Input::BeginFrame(FRAME);
+        for (const InputEvent& e : feed)
+            Input::state().Feed(e);
+        events->Navigate(Input::reading(), FRAME);
+        Frame();
+    };
+    navigate({});
+    EXPECT_EQ(events->currentSelectedGameObject(), menu); // the hold button is no candidate
+    EXPECT_FALSE(events->SetSelectedGameObject(gas->gameObject()));
+    Pointers({P(0, 1550, 150)}); // a thumb on it doesn't take the focus either
+    Pointers({});
+    EXPECT_EQ(events->currentSelectedGameObject(), menu);
+    EXPECT_EQ(gas->presses, 1);
+    EXPECT_EQ(gas->releases, 2);
+
+    gas->navigation = Selectable::Navigation::Automatic;
+    ASSERT_TRUE(events->SetSelectedGameObject(gas->gameObject()));
+    // As in the game: the event system reads the keys in its own update, ahead of the page's buttons.
+    events->readsInput = true;
+    auto frame = [&](std::initializer_list<InputEvent> feed) {
+        Input::BeginFrame(FRAME);
+        for (const InputEvent& e : feed)
+            Input::state().Feed(e);
+        Frame();
+    };
+    frame({KeyEvent{KeyCode::Return, true}});
+    EXPECT_EQ(gas->presses, 2); // pressed at once, as by a finger, and held through its own update
+    EXPECT_EQ(gas->releases, 2);
+    EXPECT_EQ(gas->buttonImage->sprite(), down);
+    frame({KeyEvent{KeyCode::Return, false}});
+    EXPECT_EQ(gas->releases, 3); // let go in the next frame
+    EXPECT_EQ(gas->buttonImage->sprite(), up);
+    EXPECT_EQ(gas->animation().CurrentState, UI::GameButtonAnimation::State::Release);
+    events->readsInput = false;
+    navigate({});
+    EXPECT_EQ(gas->presses, 2);
+    EXPECT_EQ(gas->releases, 3);
 }
 
 } // namespace

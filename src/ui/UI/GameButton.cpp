@@ -23,12 +23,24 @@ void GameButton::Show(const std::shared_ptr<Sprite>& sprite, const Color& color)
 void GameButton::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    DoPress();
+}
+
+void GameButton::OnSubmit() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    DoPress();
+    m_tapHeld = true;
+    m_tapFrame = Time::frameCount();
+}
+
+void GameButton::DoPress() {
     Show(pressSprite, pressColor);
     m_animation.CurrentState = GameButtonAnimation::State::Press;
     Press();
 }
 
 void GameButton::DoRelease() {
+    m_tapHeld = false;
     Show(releaseSprite, releaseColor);
     m_animation.CurrentState = GameButtonAnimation::State::Release;
     Release();
@@ -46,6 +58,7 @@ void GameButton::OnPointerExit(PointerEventData& eventData) {
 
 void GameButton::Update() {
     Selectable::Update();
+    if (m_tapHeld && Time::frameCount() != m_tapFrame) DoRelease();
     m_animation.Update(Time::deltaTime());
 }
 
