@@ -54,8 +54,8 @@ void BuildLoadingPowers(Scene&) {
     page->progressFill = fill->gameObject()->AddComponent<UI::BarControl>();
     Label(frame->transform(), "Loading Label", "LOADING", 36, TOP, {0, 50}, {400, 50});
 
-    auto* play = PillButton<LoadingPlayButton>(root, "LoadingPlayButton", "PLAY", "green", BOTTOM, {0, 190},
-                                               {560, 150});
+    auto* play = First(PillButton<LoadingPlayButton>(root, "LoadingPlayButton", "PLAY", "green", BOTTOM,
+                                                     {0, 190}, {560, 150}));
     Image* countdown = UiFactory::CreateImage("Auto Start", play->transform(), "bar_fill", BOTTOM, {0, -26},
                                               {420, 16}, Color(1.0f, 1.0f, 1.0f, 0.8f));
     countdown->rectTransform()->SetPivot(CENTER);
@@ -79,7 +79,7 @@ void BuildPause(Scene&) {
     Backdrop(canvas->transform());
     canvas->AddComponent<Pause>();
     Transform* panel = Panel(Safe(canvas), "PAUSED", {0, 0}, {760, 760});
-    PillButton<ReturnToGameButton>(panel, "ReturnToGameButton", "RESUME", "green", TOP, {0, -200});
+    First(PillButton<ReturnToGameButton>(panel, "ReturnToGameButton", "RESUME", "green", TOP, {0, -200}));
     PillButton<RestartLevelInGameButton>(panel, "RestartLevelInGameButton", "RESTART", "orange", TOP,
                                          {0, -330});
     PillButton<GoToLevelSelectorInGameButton>(panel, "GoToLevelSelectorInGameButton", "LEVEL MAP", "blue",
@@ -95,7 +95,7 @@ void BuildGameOver(const std::string& title, const std::string& reason) {
     canvas->AddComponent<GameOver>();
     Transform* panel = Panel(Safe(canvas), title, {0, 0}, {820, 720});
     Label(panel, "Reason", reason, 40, TOP, {0, -130}, {740, 60}, TextAnchor::MiddleCenter, SOFT);
-    PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "green", TOP, {0, -270});
+    First(PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "green", TOP, {0, -270}));
     PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", "LEVEL MAP", "blue", TOP,
                                         {0, -400});
     PillButton<GoToHomeButton>(panel, "GoToHomeButton", "HOME", "orange", TOP, {0, -530});
@@ -107,7 +107,7 @@ void BuildResurrect(Scene&) {
     Transform* panel = Panel(Safe(canvas), "SECOND CHANCE?", {0, 0}, {900, 620});
     Label(panel, "Offer", "WATCH A SHORT CARD TO RIDE ON", 38, TOP, {0, -150}, {820, 60},
           TextAnchor::MiddleCenter, SOFT);
-    PillButton<ResurrectButton>(panel, "ResurrectButton", "RIDE ON", "green", TOP, {0, -300});
+    First(PillButton<ResurrectButton>(panel, "ResurrectButton", "RIDE ON", "green", TOP, {0, -300}));
     PillButton<CancelResurrectButton>(panel, "CancelResurrectButton", "NO THANKS", "red", TOP, {0, -440});
 }
 
@@ -118,8 +118,8 @@ void BuildQuit(Scene&) {
     Transform* panel = Panel(Safe(canvas), "ARE YOU SURE?", {0, 0}, {900, 520});
     Label(panel, "Question", "THIS RACE WILL BE LOST", 38, TOP, {0, -150}, {820, 60},
           TextAnchor::MiddleCenter, SOFT);
-    PillButton<QuitContinueButton>(panel, "QuitContinueButton", "STAY", "green", BOTTOM, {-210, 110},
-                                   {380, 120});
+    First(PillButton<QuitContinueButton>(panel, "QuitContinueButton", "STAY", "green", BOTTOM, {-210, 110},
+                                         {380, 120}));
     PillButton<QuitExitButton>(panel, "QuitExitButton", "LEAVE", "red", BOTTOM, {210, 110}, {380, 120});
 }
 
@@ -130,7 +130,7 @@ void BuildError(Scene&) {
     Transform* panel = Panel(Safe(canvas), "SORRY", {0, 0}, {1000, 560});
     page->text = Label(panel, "Message", "", 36, CENTER, {0, 20}, {900, 200}, TextAnchor::MiddleCenter, SOFT);
     page->text->SetWrap(true);
-    PillButton<ErrorContinueButton>(panel, "ErrorContinueButton", "OK", "green", BOTTOM, {0, 110});
+    First(PillButton<ErrorContinueButton>(panel, "ErrorContinueButton", "OK", "green", BOTTOM, {0, 110}));
 }
 
 // The race's HUD scene stands in until the HUD registers its own: the page controller and a pause button.
@@ -138,8 +138,10 @@ void BuildHudStandIn(Scene&) {
     GameObject* canvas = PageCanvas("HUD Canvas", HUD_ORDER);
     canvas->AddComponent<CanvasGroup>();
     canvas->AddComponent<InGame>();
+    // The arrows steer during the race, so the pause button stays out of the keys' focus.
     RoundButton<PauseButton>(Safe(canvas), "PauseButton", "icon_pause", "orange", TOP_RIGHT, {-110, -110},
-                             130);
+                             130)
+        ->navigation = Selectable::Navigation::None;
 }
 
 // The results page stands in until the scoring registers the real one: the race is over, three ways on.
@@ -150,7 +152,7 @@ void BuildStatsStandIn(Scene&) {
     PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", "LEVEL MAP", "blue", TOP,
                                         {0, -200});
     PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "orange", TOP, {0, -330});
-    PillButton<NextLevelButton>(panel, "NextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460});
+    First(PillButton<NextLevelButton>(panel, "NextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460}));
 }
 
 void RegisterIfMissing(const char* name, SceneBuilder builder) {

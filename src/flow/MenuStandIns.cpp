@@ -29,7 +29,7 @@ void BuildHome(Scene&) {
     Backdrop(canvas->transform(), 1.0f)->SetColor(Color(0.06f, 0.08f, 0.26f, 1.0f));
     Transform* root = Safe(canvas);
     Label(root, "Title", "ZORBEL", 200, TOP, {0, -120}, {1400, 240}, TextAnchor::MiddleCenter, GOLD);
-    PillButton<LevelMenuButton>(root, "LevelMenuButton", "PLAY", "green", CENTER, {0, 40}, {560, 150});
+    First(PillButton<LevelMenuButton>(root, "LevelMenuButton", "PLAY", "green", CENTER, {0, 40}, {560, 150}));
     PillButton<GarageButton>(root, "GarageButton", "GARAGE", "orange", CENTER, {0, -130});
     PillButton<QuitGameButton>(root, "QuitGameButton", "QUIT", "red", CENTER, {0, -280});
 }
@@ -54,6 +54,7 @@ void BuildLevelMenu(Scene&) {
                                                           open ? "blue" : "red", TOP, at, {300, 110});
         button->levelName = name;
         button->SetInteractable(open);
+        if (open && name == GamePrefs::SelectedLevel()) First(button); // the keys start on the last one raced
         int skulls = 0;
         for (SkullType s : {SkullType::Combo, SkullType::Time, SkullType::Coin})
             skulls += GamePrefs::GetLevelSkull(name, s) ? 1 : 0;
@@ -71,7 +72,8 @@ void BuildGarage(Scene&) {
     Transform* root = Safe(canvas);
     Label(root, "Title", "GARAGE", 120, TOP, {0, -80}, {1400, 150}, TextAnchor::MiddleCenter, GOLD);
     Label(root, "Selected", "NEXT: " + GamePrefs::SelectedLevel(), 56, CENTER, {0, 120}, {1400, 90});
-    PillButton<GaragePlayButton>(root, "GaragePlayButton", "PLAY", "green", CENTER, {0, -60}, {560, 150});
+    First(PillButton<GaragePlayButton>(root, "GaragePlayButton", "PLAY", "green", CENTER, {0, -60},
+                                       {560, 150}));
     PillButton<LevelMenuButton>(root, "LevelMenuButton", "LEVELS", "blue", CENTER, {0, -230});
     PillButton<GoToHomeButton>(root, "GoToHomeButton", "HOME", "orange", CENTER, {0, -380});
 }

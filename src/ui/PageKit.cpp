@@ -63,6 +63,14 @@ Image* PillImage(Transform* parent, const std::string& name, const std::string& 
     return image;
 }
 
+void FocusRing(Selectable* control, Vector2 size) {
+    constexpr float MARGIN = 14.0f;
+    Image* ring = UiFactory::CreateImage("Focus Ring", control->transform(), "focus_ring", CENTER, {0, 0},
+                                         size + Vector2(2 * MARGIN, 2 * MARGIN), GOLD);
+    ring->SetRaycastTarget(false);
+    control->SetFocusGraphic(ring);
+}
+
 Image* RoundImage(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
                   Vector2 anchor, Vector2 position, float size) {
     Image* image = Centred(parent, name, "button_round_" + hue, anchor, position, {size, size});

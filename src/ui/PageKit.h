@@ -5,8 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/FirstSelected.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "ui/UiFactory.h"
 
@@ -40,20 +42,32 @@ Image* PillImage(Transform* parent, const std::string& name, const std::string& 
 Image* RoundImage(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
                   Vector2 anchor, Vector2 position, float size);
 
-/// A pill button of type B (an FButton) on its object named after the class ("RestartLevelButton").
+/// The gold ring shown around `control` while it has the keyboard-and-pad focus.
+void FocusRing(Selectable* control, Vector2 size);
+/// Makes `control` the one its page opens on for the keys and the pad; returns it.
+template <typename B>
+B* First(B* control) {
+    control->gameObject()->template AddComponent<FirstSelected>();
+    return control;
+}
+
+/// A pill button of type B (an FButton) on its object named after the class ("RestartLevelButton"), with
+/// its focus ring.
 template <typename B>
 B* PillButton(Transform* parent, const std::string& name, const std::string& label, const std::string& hue,
               Vector2 anchor, Vector2 position, Vector2 size = {440, 110}) {
-    return PillImage(parent, name, label, hue, anchor, position, size)
-        ->gameObject()
-        ->template AddComponent<B>();
+    B* button =
+        PillImage(parent, name, label, hue, anchor, position, size)->gameObject()->template AddComponent<B>();
+    FocusRing(button, size);
+    return button;
 }
 template <typename B>
 B* RoundButton(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
                Vector2 anchor, Vector2 position, float size = 130) {
-    return RoundImage(parent, name, icon, hue, anchor, position, size)
-        ->gameObject()
-        ->template AddComponent<B>();
+    B* button =
+        RoundImage(parent, name, icon, hue, anchor, position, size)->gameObject()->template AddComponent<B>();
+    FocusRing(button, {size, size});
+    return button;
 }
 
 } // namespace PageKit

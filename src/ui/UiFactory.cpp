@@ -28,8 +28,13 @@ GameObject* UiFactory::CreateCanvas(const std::string& name, Vector2 referenceRe
     CanvasScaler* scaler = go->AddComponent<CanvasScaler>();
     scaler->referenceResolution = referenceResolution;
     scaler->matchWidthOrHeight = match;
-    if (!EventSystem::current() && !GameObject::FindObjectOfType<EventSystem>(true))
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // One event system serves every page of the engine and outlives the scene whose canvas made it: pages
+    // come and go under one another, and the pointer and the keys must reach whatever is left.
+    if (!EventSystem::current() && !GameObject::FindObjectOfType<EventSystem>(true)) {
+        GameObject* events = GameObject::Create("EventSystem");
+        events->AddComponent<EventSystem>();
+        Object::DontDestroyOnLoad(events);
+    }
     return go;
 }
 

@@ -2,6 +2,8 @@
 #include "core/Hermes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/InRaceButtons.h"
 #include "flow/LoadingPlayButton.h"
@@ -75,6 +77,56 @@ TEST_F(PagesTest, ALeavingButtonOfARunningRaceAsksFirst) {
     QuitUI::instace->Close();
     Frames(10);
     EXPECT_TRUE(Loaded(FlowScenes::LEVEL_MENU));
+}
+
+TEST_F(PagesTest, ThePausePageIsWorkedFromTheKeysWhileTheHudsButtonNeverTakesTheFocus) {
+    LoadUntilPlay("L0");
+    LevelManager::LoadInGame();
+    Frames(2);
+    Game::SetStatus(GameStatus::Playing);
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), nullptr) << "the arrows steer in a race";
+
+    LevelManager::LoadPause();
+    Frames(2);
+    GameObject* focus = EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus->GetComponent<ReturnToGameButton>(), nullptr) << "the page opens on RESUME";
+
+    auto press = [&](KeyCode key) {
+        Input::state().BeginFrame(DT);
+        Input::state().Feed(KeyEvent{key, true});
+        Frame();
+        Input::state().BeginFrame(DT);
+        Input::state().Feed(KeyEvent{key, false});
+        Frame();
+    };
+    press(KeyCode::Return);
+    Frames(30); // the button's bounce
+    EXPECT_FALSE(Loaded(FlowScenes::PAUSE));
+    EXPECT_EQ(Game::Status(), GameStatus::Playing);
+}
+
+TEST_F(PagesTest, TheHudAnswersThePointerAfterThePreRacePageHasGone) {
+    // The loading page's canvas was the first, so the pointer's event system came with it.
+    LoadUntilPlay("L0");
+    LevelManager::LoadInGame();
+    Frames(30);
+    ASSERT_FALSE(Loaded(FlowScenes::LOADING_POWERS));
+    Game::SetStatus(GameStatus::Playing);
+    auto* pause = GameObject::FindObjectOfType<PauseButton>();
+    ASSERT_NE(pause, nullptr);
+    const Rect r = pause->GetComponent<RectTransform>()->screenRect();
+    const Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    auto step = [&](std::initializer_list<InputEvent> feed) {
+        Input::BeginFrame(DT);
+        for (const InputEvent& e : feed)
+            Input::state().Feed(e);
+        Frame();
+    };
+    step({MouseMoveEvent{at}, MouseButtonEvent{0, true, at}});
+    step({MouseButtonEvent{0, false, at}});
+    Frames(30);
+    EXPECT_TRUE(Loaded(FlowScenes::PAUSE));
 }
 
 TEST_F(PagesTest, TheMuteButtonSwitchesTheSavedMusicSetting) {
