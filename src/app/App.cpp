@@ -56,10 +56,13 @@ int App::Run() {
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
+    const std::filesystem::path storeFile = dataDir / KeyValueStore::DEFAULT_FILE_NAME;
     std::unique_ptr<KeyValueStore> store;
-    if (DataDirectory::Ensure(dataDir))
-        store = KeyValueStore::Open(dataDir / KeyValueStore::DEFAULT_FILE_NAME);
-    if (!store)
+    // The progress report only reads: a data folder that has never been used is reported empty, not made.
+    std::error_code noFile;
+    const bool reportOnly = m_options.showProgress && !std::filesystem::exists(storeFile, noFile);
+    if (!reportOnly && DataDirectory::Ensure(dataDir)) store = KeyValueStore::Open(storeFile);
+    if (!store && !reportOnly)
         Log::Error(
             Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
 
