@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/LevelCatalog.h"
+#include "app/race/RaceAssembly.h"
+#include "app/race/RacePowers.h"
+#include "core/GameLayers.h"
+#include "core/LevelFlow.h"
+#include "engine/Engine.h"
+#include "engine/EngineContext.h"
+#include "engine/SceneManager.h"
+#include "flow/RecordRiderProgress.h"
+#include "progress/GamePrefs.h"
+#include "progress/ProgressBootstrap.h"
+#include "rider/HelmetManager.h"
+#include "rider/Player.h"
+#include "rider/PlayerEngine.h"
+#include "rider/PlayerJump.h"
+#include "rider/PlayerNitro.h"
+#include "rider/PlayerShield.h"
+#include "rider/RiderProgress.h"
+
+// The race is put together from the progress record the way a player left it: the motorcycle's bought
+// upgrades and the helmet reach the rider that starts.
+namespace zorbel::apptest {
+namespace {
+
+class RaceFromRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameLayers::Register();
+        RaceAssembly::Configure(ZORBEL_CONTENT_DIR);
+        RacePowers::Configure(ZORBEL_CONTENT_DIR, std::nullopt);
+        RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
+        progress.Start(nullptr, std::filesystem::temp_directory_path());
+        engine.Frame(0.0f); // the record starts
+    }
+
+    /// Loads the first level's scene with the record as it stands and returns its rider.
+    Player* Race() {
+        LevelFlow::StandIn().level = *catalog.Find("Desert01");
+        catalog.RegisterScenes(true);
+        SceneManager::LoadScene("Desert01");
+        engine.Frame(1.0f / 60.0f);
+        engine.Frame(1.0f / 60.0f);
+        return Player::instance;
+    }
+
+    Engine engine;
+    LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    ProgressBootstrap progress;
+};
+
+TEST_F(RaceFromRecordTest, TheSavedUpgradeRowsReachTheRider) {
+    GamePrefs::SetEngine(4);
+    GamePrefs::SetNitro(3);
+    GamePrefs::SetJump(2);
+    GamePrefs::SetShield(1);
+    Player* rider = Race();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->GetComponent<PlayerEngine>()->Index(), 4);
+    EXPECT_EQ(rider->GetComponent<PlayerNitro>()->Index(), 3);
+    EXPECT_EQ(rider->GetComponent<PlayerJump>()->Index(), 2);
+    EXPECT_EQ(rider->GetComponent<PlayerShield>()->Index(), 1);
+}
+
+TEST_F(RaceFromRecordTest, TheSelectedHelmetIsWornAndAddsItsHealth) {
+    GamePrefs::SetCharacterSkinHelmet(GamePrefs::Character(), 3); // the third helmet: 25 points
+    Player* rider = Race();
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(HelmetManager::instance.Get(), nullptr);
+    ASSERT_NE(HelmetManager::instance->CurrentHelmet(), nullptr);
+    EXPECT_EQ(HelmetManager::instance->CurrentHelmet()->model, "helmet-racer");
+    EXPECT_FLOAT_EQ(rider->GetComponent<PlayerShield>()->Health, 1.25f);
+}
+
+TEST_F(RaceFromRecordTest, ARecordWithoutAHelmetStartsOnAFullBar) {
+    GamePrefs::SetCharacterSkinHelmet(GamePrefs::Character(), 0);
+    Player* rider = Race();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(HelmetManager::instance->CurrentHelmet(), nullptr);
+    EXPECT_FLOAT_EQ(rider->GetComponent<PlayerShield>()->Health, 1.0f);
+}
+
+} // namespace
+} // namespace zorbel::apptest
