@@ -6,11 +6,16 @@
 #include "app/LevelCatalog.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "core/Game.h"
 #include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/SceneManager.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "flow/RecordRiderProgress.h"
 #include "progress/GamePrefs.h"
 #include "progress/ProgressBootstrap.h"
@@ -21,6 +26,7 @@
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerShield.h"
 #include "rider/RiderProgress.h"
+#include "road/Road.h"
 
 // The race is put together from the progress record the way a player left it: the motorcycle's bought
 // upgrades and the helmet reach the rider that starts.
@@ -82,6 +88,40 @@ TEST_F(RaceFromRecordTest, ARecordWithoutAHelmetStartsOnAFullBar) {
     ASSERT_NE(rider, nullptr);
     EXPECT_EQ(HelmetManager::instance->CurrentHelmet(), nullptr);
     EXPECT_FLOAT_EQ(rider->GetComponent<PlayerShield>()->Health, 1.0f);
+}
+
+// Full lock with the throttle open, one way and then the other, from the start line and from just before
+// the road's far end: the rider turns, slides along the edges, but never leaves the road.
+TEST_F(RaceFromRecordTest, TheRiderCannotLeaveTheRoadAtEitherEnd) {
+    Player* rider = Race();
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(Road::instance.Get(), nullptr);
+    const std::vector<Vector3>& centre = (*Road::instance->rails)[Road::CENTER_RAIL_INDEX].points;
+    ASSERT_GE(centre.size(), 4u);
+    Game::SetStatus(GameStatus::Playing);
+
+    auto ride = [&](const char* where) {
+        for (int frame = 0; frame < 60 * 16; ++frame) {
+            rider->SetAccelerate(true);
+            rider->SetSteer(frame < 60 * 8 ? -1.0f : 1.0f);
+            engine.Frame(1.0f / 60.0f);
+            const Vector3 p = rider->transform()->position();
+            NavMeshHit hit;
+            ASSERT_TRUE(NavMesh::SamplePosition(p, hit, 2.0f, NavMesh::AllAreas))
+                << where << " frame " << frame;
+            const Vector3 off = hit.position - p;
+            ASSERT_LT(Vector2(off.x, off.z).magnitude(), 0.5f) << where << " frame " << frame;
+        }
+    };
+    ride("from the start");
+
+    const Vector3 nearEnd = centre[centre.size() - 4];
+    rider->transform()->SetPosition(nearEnd);
+    ASSERT_TRUE(rider->GetComponent<NavMeshAgent>()->Warp(nearEnd));
+    rider->SetYaw(Quaternion::LookRotation(centre.back() - nearEnd).eulerAngles().y);
+    engine.Frame(1.0f / 60.0f);
+    ASSERT_LT(Vector3::Distance(rider->transform()->position(), nearEnd), 5.0f);
+    ride("at the far end");
 }
 
 } // namespace
