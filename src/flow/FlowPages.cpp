@@ -171,7 +171,7 @@ void FlowPages::Register() {
                            [](Scene&) { BuildGameOver("WRECKED", "YOUR BIKE IS DONE FOR"); });
     SceneManager::Register(FlowScenes::PROMPT_RESURRECT, &BuildResurrect);
     SceneManager::Register(FlowScenes::PROMPT_QUIT, &BuildQuit);
-    SceneManager::Register("Error", &BuildError);
+    SceneManager::Register(FlowScenes::ERROR_PAGE, &BuildError);
     RegisterIfMissing(FlowScenes::CONTROL_HUD, &BuildHudStandIn);
     RegisterIfMissing(FlowScenes::COUNT_DOWN, &StartCountdownStandIn::Build);
     RegisterIfMissing(FlowScenes::STATS, &BuildStatsStandIn);

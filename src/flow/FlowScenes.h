@@ -33,6 +33,7 @@ inline constexpr const char* TUTORIAL_ARROWS_AUTO = "Tutorial-Arrows-Auto";
 inline constexpr const char* CONFIGURATION = "Configuration";
 inline constexpr const char* PROMPT_RESURRECT = "Prompt-Resurrect";
 inline constexpr const char* PROMPT_QUIT = "Prompt-Quit";
+inline constexpr const char* ERROR_PAGE = "Error";
 inline constexpr const char* PROMPT_RATE = "Prompt-Rate";
 inline constexpr const char* PROMPT = "Prompt";
 inline constexpr const char* PROMPT_FREE_COINS = "Prompt-FreeCoins";

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "flow/ErrorPage.h"
 #include "flow/FlowScenes.h"
 #include "flow/PausePage.h"
 #include "flow/QuickLoadingUI.h"
@@ -22,6 +23,8 @@ namespace zorbel {
 namespace {
 constexpr int LOAD_WAIT_FRAMES = 3;
 constexpr float STATS_DELAY = 0.8f;
+// Frames the error page has to appear before its message is given up on.
+constexpr int ERROR_PAGE_FRAMES = 10;
 constexpr std::size_t REMOVALS_CAPACITY = 16;
 
 // The levels whose unlocking unlocks an achievement, and the achievements' keys in the services' catalogue.
@@ -436,8 +439,33 @@ void LevelManager::CompletedCurrentLevel() {
 }
 
 void LevelManager::LoadError(const std::string& text, std::function<void()> onContinue) {
-    (void)text;
-    (void)onContinue;
+    LevelManager* manager = instance;
+    if (!manager) {
+        Log::Error(Log::Cat("LevelManager: no level flow to show the error \"", text, "\""));
+        return;
+    }
+    Log::Warning(Log::Cat("Error page: ", text));
+    Add(FlowScenes::ERROR_PAGE);
+    manager->StopRoutine(manager->m_error);
+    manager->m_error = manager->StartRoutine(manager->FillError(text, std::move(onContinue)));
+}
+
+void LevelManager::UnloadError() {
+    Queue(FlowScenes::ERROR_PAGE);
+}
+
+Routine LevelManager::FillError(std::string text, std::function<void()> onContinue) {
+    // The page is built in the scene step after it was asked for.
+    for (int frame = 0; frame < ERROR_PAGE_FRAMES && !Error::instance; ++frame)
+        co_await NextFrame();
+    Error* page = Error::instance;
+    if (!page) {
+        Log::Error(Log::Cat("LevelManager: the error page did not open for \"", text, "\""));
+        co_return;
+    }
+    page->SetMessage(text);
+    // A page whose OK did nothing would hold the player for good: without an action OK closes it.
+    page->onContinue = onContinue ? std::move(onContinue) : [] { UnloadError(); };
 }
 
 } // namespace zorbel

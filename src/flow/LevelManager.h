@@ -95,6 +95,7 @@ public:
     static void UnloadPromptFreeCoins();
     /// The error page with its message and the action of its continue button.
     static void LoadError(const std::string& text, std::function<void()> onContinue);
+    static void UnloadError();
 
     // Unlocking.
     static void UnlockNextLevel();
@@ -130,12 +131,14 @@ private:
     Routine QuickLoad(std::string sceneName);
     Routine StatsAfterDelay(Scene* race);
     Routine RemoveAtEndOfFrame();
+    Routine FillError(std::string text, std::function<void()> onContinue);
 
     std::unique_ptr<Flow> m_flow;
     std::vector<std::string> m_removeScenes;
     RoutineHandle m_levelLoad;
     RoutineHandle m_quickLoad;
     RoutineHandle m_stats;
+    RoutineHandle m_error;
     Ref<Component> m_loadingOwner; // the pre-race page, while it exists
     LoadingPage* m_loadingPage = nullptr;
     std::shared_ptr<AsyncOperation> m_levelOperation;

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/ErrorPage.h"
 #include "flow/InRaceButtons.h"
 #include "flow/LoadingPlayButton.h"
 #include "flow/QuitUI.h"
@@ -127,6 +128,25 @@ TEST_F(PagesTest, TheHudAnswersThePointerAfterThePreRacePageHasGone) {
     step({MouseButtonEvent{0, false, at}});
     Frames(30);
     EXPECT_TRUE(Loaded(FlowScenes::PAUSE));
+}
+
+TEST_F(PagesTest, TheErrorPageShowsItsMessageAndItsOkRunsTheActionOrClosesThePage) {
+    int answered = 0;
+    LevelManager::LoadError("NO CONNECTION", [&] { ++answered; });
+    Frames(3);
+    ASSERT_NE(Error::instance.Get(), nullptr);
+    EXPECT_EQ(Error::instance->text->text(), "NO CONNECTION");
+    GameObject::FindObjectOfType<ErrorContinueButton>()->Press();
+    EXPECT_EQ(answered, 1);
+
+    LevelManager::UnloadError();
+    Frames(2);
+    LevelManager::LoadError("SOMETHING WENT WRONG", nullptr);
+    Frames(3);
+    ASSERT_TRUE(Loaded(FlowScenes::ERROR_PAGE));
+    GameObject::FindObjectOfType<ErrorContinueButton>()->Press();
+    Frames(2);
+    EXPECT_FALSE(Loaded(FlowScenes::ERROR_PAGE)) << "a page with no action must still let the player go";
 }
 
 TEST_F(PagesTest, TheMuteButtonSwitchesTheSavedMusicSetting) {
