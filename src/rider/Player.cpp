@@ -1,6 +1,7 @@
 #include "rider/Player.h"
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/Hermes.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -252,7 +253,7 @@ void Player::Move(float dt) {
 }
 
 void Player::LandingTest(const Vector3& translation) {
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     RaycastHit hit;
     const Vector3 origin = transform()->position() + Vector3::up;
     if (!Physics::Raycast(origin, -m_up, hit, Mathf::Infinity, roadMask)) return;

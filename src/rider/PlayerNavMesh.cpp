@@ -96,7 +96,7 @@ void PlayerNavMesh::LateUpdate() {
     NavMeshAgent* agent = m_agent.Get();
     const Vector3 u = t->up();
     RaycastHit hit;
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     if (Physics::Raycast(p + u * GROUND_RAY_HEIGHT, -u, hit, GROUND_RAY_LENGTH, roadMask))
         p = hit.point + hit.normal * (agent ? agent->baseOffset() : 0.0f);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/Hermes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -216,7 +217,7 @@ void Enemy::Update() {
     t->SetLocalPosition(moved);
     t->SetLocalEulerAngles(newEuler);
 
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     const Vector3 up = t->up();
     RaycastHit hit;
     const Vector3 base =
