@@ -28,6 +28,8 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "scoring/results/ResultsScene.h"
+#include "scoring/results/ScoringBehaviours.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -69,6 +71,8 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    ScoringBehaviours::Register();
+    ResultsScene::Register(contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
     FixedLevelFlow& flow = LevelFlow::StandIn();
     if (m_options.level) {
