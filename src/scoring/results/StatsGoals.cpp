@@ -5,7 +5,8 @@
 namespace zorbel {
 
 bool StatsGoals::TimeMet(float time, float minTime) {
-    return time != 0.0f && minTime >= time;
+    // Under the goal, as the time skull stored at the finish needs: a check mark always means a skull.
+    return time != 0.0f && time < minTime;
 }
 
 bool StatsGoals::CoinsMet(std::uint64_t coins, int minCoins) {

@@ -28,7 +28,7 @@ public:
         int skullCount = 0;
     };
 
-    /// The time goal: a run with a time, finished within the level's `minTime`.
+    /// The time goal: a run with a time, finished in less than the level's `minTime`.
     static bool TimeMet(float time, float minTime);
     /// The coin goal: at least `minCoins` coins, or any run when the goal is negative.
     static bool CoinsMet(std::uint64_t coins, int minCoins);

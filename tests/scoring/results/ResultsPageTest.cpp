@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EarnCase{"AllThree", 83.45f, 150, 30, 100, "vvv", 3, "GGG"},
                       EarnCase{"CoinsAndCombosButSlow", 95.0f, 150, 30, 100, "-vv", 2, "oo-"},
                       EarnCase{"TimeOnly", 60.0f, 10, 3, 100, "v--", 1, "o--"},
+                      // As the stored time skull: exactly the goal's time is not under it.
+                      EarnCase{"ExactlyTheTimeGoal", 90.0f, 150, 30, 100, "-vv", 2, "oo-"},
                       EarnCase{"None", 120.0f, 50, 5, 100, "---", 0, "---"},
                       EarnCase{"NegativeCoinGoalAlwaysMet", 120.0f, 0, 5, -1, "-v-", 1, "o--"}),
     [](const auto& info) { return std::string(info.param.name); });
