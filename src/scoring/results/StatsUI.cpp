@@ -1,5 +1,6 @@
 #include "scoring/results/StatsUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
@@ -14,6 +15,7 @@
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
 #include "scoring/MoneyManager.h"
+#include "scoring/Saturating.h"
 #include "scoring/Stats.h"
 #include "scoring/results/StatsAnimationCoins.h"
 #include "scoring/results/StatsCheck.h"
@@ -68,10 +70,12 @@ void StatsUI::Start() {
             GamePrefs::SetLevelSkull(level.levelName, SkullType::Combo);
         GamePrefs::SetLastSkullCombo(StatsGoals::CombosMet(stats->MaxCombos(), level.minCombo));
     }
-    if (record) SetLabel(countSkull, std::to_string(GamePrefs::Skulls()));
+    if (record)
+        SetLabel(countSkull, StatsNumberText::Grouped(std::uint64_t(std::max(0, GamePrefs::Skulls()))));
     m_money = record ? GamePrefs::Money() : 0;
     if (record && coins) {
-        if (StatsUpdateText* total = totalMoneyText.Get()) total->SetText(m_money - RunCoins(), false);
+        if (StatsUpdateText* total = totalMoneyText.Get())
+            total->SetText(Saturating::Sub(m_money, RunCoins()), false);
         if (StatsUpdateText* run = moneyText.Get()) run->SetText(0, false);
     } else if (StatsUpdateText* total = totalMoneyText.Get()) {
         // Without the run's coins the total before the run is the stored one; left unset, the timeline
@@ -99,7 +103,8 @@ void StatsUI::Start() {
         if (GameObject* label = LabelOf(s)) label->SetActive(false);
 
     if (record) {
-        GamePrefs::SetMoney(GamePrefs::Money() + StatsGoals::Bonus(extraMoneyBySkull, m_skullCount));
+        GamePrefs::SetMoney(
+            Saturating::Add(GamePrefs::Money(), StatsGoals::Bonus(extraMoneyBySkull, m_skullCount)));
         GamePrefs::ForceSave();
         ReportWin();
     }
@@ -209,7 +214,7 @@ void StatsUI::OnExtraMoneyForSkull(SkullStats skull) {
 
 void StatsUI::OnExtraMoneyForSkullAdd(SkullStats skull) {
     if (!CountHolds(skull)) return;
-    m_money += extraMoneyBySkull;
+    m_money = Saturating::Add<std::uint64_t>(m_money, extraMoneyBySkull);
     if (StatsUpdateText* total = totalMoneyText.Get()) total->SetText(m_money, true, true);
 }
 
