@@ -72,7 +72,10 @@ void StatsUI::Start() {
     }
     if (record)
         SetLabel(countSkull, StatsNumberText::Grouped(std::uint64_t(std::max(0, GamePrefs::Skulls()))));
-    m_money = record ? GamePrefs::Money() : 0;
+    // Shown again over the same race, the total leaves out what this race was paid already, so the count-up
+    // runs as the first time and lands on the stored total.
+    const PaidBonus paid = record ? s_paidBonus.Get() : PaidBonus{false, 0};
+    m_money = record ? Saturating::Sub(GamePrefs::Money(), paid.coins) : 0;
     if (record && coins) {
         if (StatsUpdateText* total = totalMoneyText.Get())
             total->SetText(Saturating::Sub(m_money, RunCoins()), false);
@@ -102,9 +105,10 @@ void StatsUI::Start() {
     for (SkullStats s : {SkullStats::A, SkullStats::B, SkullStats::C})
         if (GameObject* label = LabelOf(s)) label->SetActive(false);
 
-    if (record) {
-        GamePrefs::SetMoney(
-            Saturating::Add(GamePrefs::Money(), StatsGoals::Bonus(extraMoneyBySkull, m_skullCount)));
+    if (record && !paid.paid) {
+        const std::uint64_t before = GamePrefs::Money();
+        GamePrefs::SetMoney(Saturating::Add(before, StatsGoals::Bonus(extraMoneyBySkull, m_skullCount)));
+        s_paidBonus = PaidBonus{true, GamePrefs::Money() - before};
         GamePrefs::ForceSave();
         ReportWin();
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/RaceState.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "scoring/results/StatsGoals.h"
@@ -91,6 +92,14 @@ public:
     void Start() override;
 
 private:
+    /// What the race has been paid for its goals; a page shown again over the same race pays nothing more.
+    struct PaidBonus {
+        bool paid;
+        std::uint64_t coins;
+    };
+    struct PaidBonusTag;
+    static constexpr RaceValue<PaidBonus, PaidBonusTag> s_paidBonus{PaidBonus{false, 0}};
+
     /// The run's coins as the page saw them (0 without a coin counter).
     std::uint64_t RunCoins() const;
     bool CountHolds(SkullStats skull) const { return m_skullCount >= int(skull) + 1; }

@@ -40,12 +40,22 @@ protected:
         flow.next.levelName = NEXT;
         GameObject* go = GameObject::Create("GamePrefs");
         prefs = go->AddComponent<GamePrefs>();
+        Object::DontDestroyOnLoad(go); // the record outlives every race, as the game's does
         Game::SetStatus(GameStatus::Playing);
         Frame(); // the record loads
         GamePrefs::SetMoney(MONEY_BEFORE);
         GamePrefs::SetLevelStatus(NEXT, LevelStatus::None);
     }
 
+    /// A new race: a new race scene replaces the old one (and the page over it), without a rider yet.
+    void NewRace() {
+        SceneManager::Register("Race", [](Scene&) {});
+        SceneManager::LoadScene("Race");
+        Frame();
+        stats = nullptr;
+        money = nullptr;
+        Game::SetStatus(GameStatus::Playing);
+    }
     /// The rider with the run's parts; `withMoney` false leaves the coin counter out.
     void MakeRider(bool withMoney = true) {
         GameObject* go = GameObject::Create("Max");

@@ -32,10 +32,7 @@ TEST_F(SaturationTest, ARecordFullOfCoinsStaysFullThroughTheBankTheBonusAndTheCo
         PlayTimeline();
         EXPECT_EQ(ui->totalMoneyText->currentNumber(), MOST);
         EXPECT_EQ(ui->totalMoneyText->GetComponent<AtlasText>()->text, "18.446.744.073.709.551.615");
-        ClosePage();
-        Object::DestroyImmediate(stats->gameObject());
-        stats = nullptr;
-        money = nullptr;
+        NewRace();
     }
 }
 
