@@ -39,15 +39,33 @@ Shape Moved(Shape s, Vector2 by) {
     return [s = std::move(s), by](Vector2 p) { return s(p - by); };
 }
 
-/// One picture being painted: its window on the sheet.
+/// One picture being painted: its window on the sheet, and the part of it a stroke may touch (all of it
+/// unless boxed), so small details don't pay for the whole picture. Shapes see the picture's coordinates.
 struct Piece {
     ArtCanvas& canvas;
     int x0, y0, w, h;
+    int bx = 0, by = 0, bw = -1, bh = -1;
 
-    void Fill(const Shape& s, const ArtCanvas::Paint& paint) const { canvas.Fill(x0, y0, w, h, s, paint); }
+    Piece Box(int x, int y, int width, int height) const {
+        Piece p = *this;
+        p.bx = std::max(0, x);
+        p.by = std::max(0, y);
+        p.bw = std::min(w, x + width) - p.bx;
+        p.bh = std::min(h, y + height) - p.by;
+        return p;
+    }
+    void Fill(const Shape& s, const ArtCanvas::Paint& paint) const {
+        const Vector2 at(static_cast<float>(bx), static_cast<float>(by));
+        canvas.Fill(
+            x0 + bx, y0 + by, bw < 0 ? w : bw, bh < 0 ? h : bh, [&s, at](Vector2 p) { return s(p + at); },
+            [&paint, at](Vector2 p) { return paint(p + at); });
+    }
     void Solid(const Shape& s, const Color& c) const { Fill(s, A::Solid(c)); }
     void Glow(const Shape& s, const Color& c, float softness) const {
-        canvas.Glow(x0, y0, w, h, s, c, softness);
+        const Vector2 at(static_cast<float>(bx), static_cast<float>(by));
+        canvas.Glow(
+            x0 + bx, y0 + by, bw < 0 ? w : bw, bh < 0 ? h : bh, [&s, at](Vector2 p) { return s(p + at); }, c,
+            softness);
     }
 };
 
@@ -88,37 +106,47 @@ void PaintSkull(const Piece& piece, const Hue& hue, EyeLook eyes, bool cracked) 
     piece.Solid(Grown(head, 7), INK);
     piece.Fill(head, A::Vertical(hue.bottom, hue.top, 14, 226));
     // Cheekbone shade and the gloss over the crown.
-    piece.Fill(
-        [](Vector2 p) {
-            return A::Union(Ellipse(p, {70, 84}, 26, 14), Ellipse(p, {170, 84}, 26, 14));
-        },
-        A::Solid(Color(0, 0, 0.1f, 0.12f)));
-    piece.Fill(
-        [head](Vector2 p) {
-            return A::Intersect(head(p) + 10.0f, Ellipse(p, {104, 190}, 58, 30));
-        },
-        A::Vertical(Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.5f), 160, 224));
+    piece.Box(36, 62, 168, 46)
+        .Fill(
+            [](Vector2 p) {
+                return A::Union(Ellipse(p, {70, 84}, 26, 14), Ellipse(p, {170, 84}, 26, 14));
+            },
+            A::Solid(Color(0, 0, 0.1f, 0.12f)));
+    piece.Box(44, 158, 124, 66)
+        .Fill(
+            [head](Vector2 p) {
+                return A::Intersect(head(p) + 10.0f, Ellipse(p, {104, 190}, 58, 30));
+            },
+            A::Vertical(Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.5f), 160, 224));
     if (cracked) {
         for (const auto& [a, b] : {std::pair{Vector2(150, 224), Vector2(140, 196)},
                                    std::pair{Vector2(140, 196), Vector2(152, 178)},
                                    std::pair{Vector2(152, 178), Vector2(144, 160)}})
-            piece.Solid([a = a, b = b](Vector2 p) { return A::Segment(p, a, b, 4.0f); }, INK);
+            piece.Box(134, 154, 26, 74)
+                .Solid([a = a, b = b](Vector2 p) { return A::Segment(p, a, b, 4.0f); }, INK);
     }
     // Sockets, nose and teeth.
     const Color hollow = eyes == EyeLook::Gold ? Color(0.35f, 0.16f, 0.02f) : INK;
-    piece.Solid(Eyes(), hollow);
-    piece.Solid(Nose(), hollow);
-    piece.Solid([](Vector2 p) { return A::Segment(p, {84, 50}, {156, 50}, 5.0f); }, hollow);
-    for (float x : {98.0f, 113.0f, 127.0f, 142.0f})
-        piece.Solid([x](Vector2 p) { return A::Segment(p, {x, 32}, {x, 68}, 4.0f); }, hollow);
+    piece.Box(48, 86, 144, 62).Solid(Eyes(), hollow);
+    piece.Box(100, 70, 40, 36).Solid(Nose(), hollow);
+    piece.Box(78, 26, 84, 48)
+        .Solid(
+            [](Vector2 p) {
+                float d = A::Segment(p, {84, 50}, {156, 50}, 5.0f);
+                for (float x : {98.0f, 113.0f, 127.0f, 142.0f})
+                    d = A::Union(d, A::Segment(p, {x, 32}, {x, 68}, 4.0f));
+                return d;
+            },
+            hollow);
     if (eyes == EyeLook::Fire) {
         for (float x : {83.0f, 157.0f}) {
-            piece.Glow(
+            const Piece eye = piece.Box(int(x) - 26, 88, 52, 52);
+            eye.Glow(
                 [x](Vector2 p) {
                     return A::Circle(p, {x, 114}, 6);
                 },
                 Color(1.0f, 0.45f, 0.05f, 0.9f), 18.0f);
-            piece.Solid([x](Vector2 p) { return A::Circle(p, {x, 114}, 6); }, Color(1.0f, 0.92f, 0.55f));
+            eye.Solid([x](Vector2 p) { return A::Circle(p, {x, 114}, 6); }, Color(1.0f, 0.92f, 0.55f));
         }
     } else if (eyes == EyeLook::Gold) {
         for (float x : {83.0f, 157.0f}) {
@@ -128,7 +156,8 @@ void PaintSkull(const Piece& piece, const Hue& hue, EyeLook eyes, bool cracked) 
                 const float r = i % 2 == 0 ? 15.0f : 4.0f;
                 star.emplace_back(x + std::cos(a) * r, 116 + std::sin(a) * r);
             }
-            piece.Solid([star](Vector2 p) { return A::Polygon(p, star); }, Color(1.0f, 1.0f, 0.85f));
+            piece.Box(int(x) - 18, 98, 36, 36)
+                .Solid([star](Vector2 p) { return A::Polygon(p, star); }, Color(1.0f, 1.0f, 0.85f));
         }
     }
 }
@@ -216,20 +245,6 @@ void PaintRibbon(const Piece& piece) {
         piece.Solid([fold](Vector2 p) { return A::Polygon(p, fold); }, INK);
 }
 
-void PaintBurst(const Piece& piece) {
-    const Vector2 c{120, 120};
-    for (int i = 0; i < 16; ++i) {
-        const float a0 = (float(i) * 22.5f - 4.5f) * Mathf::Deg2Rad,
-                    a1 = (float(i) * 22.5f + 4.5f) * Mathf::Deg2Rad;
-        const std::vector<Vector2> ray{c, c + Vector2(std::cos(a0), std::sin(a0)) * 118.0f,
-                                       c + Vector2(std::cos(a1), std::sin(a1)) * 118.0f};
-        piece.Fill([ray](Vector2 p) { return A::Polygon(p, ray); },
-                   [c](Vector2 p) {
-                       return Color(1, 1, 1, 0.55f * (1.0f - std::min(1.0f, (p - c).magnitude() / 118.0f)));
-                   });
-    }
-}
-
 /// Where each picture goes: shelves filled left to right, bottom to top, a gap between them so filtering and
 /// mip-maps don't bleed.
 struct Shelf {
@@ -280,7 +295,6 @@ ResultsArt::ResultsArt() {
     add("check_on", 120, 120, [](const Piece& p) { PaintCheck(p, true); });
     add("check_off", 120, 120, [](const Piece& p) { PaintCheck(p, false); });
     add("ribbon", 640, 150, PaintRibbon);
-    add("burst", SKULL, SKULL, PaintBurst);
     m_texture = std::make_shared<Texture>("results-art", WIDTH, HEIGHT, canvas.TakePixels());
     for (const auto& [name, rect] : placed)
         m_sprites[name] = Sprite::Create(name, m_texture, rect);

@@ -12,7 +12,7 @@ namespace zorbel {
 
 /// The results page's own pictures, painted by code into one sheet the first time a page needs them in an
 /// engine: the skull lit, dark and gold with their glows, the fire's flame and embers, the goals' check
-/// badges, the banner ribbon and a burst of rays. Deterministic: the same pixels on every run.
+/// badges and the banner ribbon. Deterministic: the same pixels on every run.
 class ResultsArt {
 public:
     static constexpr int WIDTH = 2048;

@@ -213,6 +213,12 @@ void ResultsScene::Register(const std::filesystem::path& contentDir) {
     SceneManager::Register(SCENE_NAME, [timeline](Scene& scene) { Build(scene, timeline); });
 }
 
+void ResultsScene::Prepare() {
+    ResultsArt::Get();
+    ArcadeFonts::Hud();
+    ArcadeFonts::Title();
+}
+
 void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     GameObject* canvas = F::CreateCanvas("Stats Canvas", {1920, 1080}, 1.0f, SORTING_ORDER);
     Image* dim = F::CreateImage("Dim", canvas->transform(), "white", CENTER, {0, 0}, {0, 0}, DIM);

@@ -19,6 +19,9 @@ public:
 
     /// Registers "Stats" in the running engine, with the timeline of `contentDir` (empty: the built-in one).
     static void Register(const std::filesystem::path& contentDir = {});
+    /// Paints the page's pictures and fonts now, for the running engine: called while a level loads, it
+    /// keeps the page's first showing from stalling a frame.
+    static void Prepare();
     /// Builds the page into the scene being loaded.
     static void Build(Scene& scene, const StatsTimeline& timeline);
 };
