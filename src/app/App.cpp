@@ -33,6 +33,8 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "scoring/results/ResultsScene.h"
+#include "scoring/results/ScoringBehaviours.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -90,6 +92,8 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    ScoringBehaviours::Register();
+    ResultsScene::Register(contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
     RaceAssembly::Configure(contentDir);
     RacePowers::Configure(contentDir, m_options.powers);
@@ -97,7 +101,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
 
     if (m_options.scene) {
-        if (m_options.level) LevelFlow::StandIn().level = catalog.Find(*m_options.level).value_or(Level{});
+        // A scene shown alone stands on the --level, or the first level, for what it reads of a level.
+        LevelFlow::StandIn().level =
+            catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value_or(Level{});
         return SceneRunner::Run(engine, m_options, catalog, store, dataDir);
     }
 

@@ -152,7 +152,8 @@ void BuildStatsStandIn(Scene&) {
     PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", "LEVEL MAP", "blue", TOP,
                                         {0, -200});
     PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "orange", TOP, {0, -330});
-    First(PillButton<NextLevelButton>(panel, "NextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460}));
+    First(
+        PillButton<GoToNextLevelButton>(panel, "GoToNextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460}));
 }
 
 void RegisterIfMissing(const char* name, SceneBuilder builder) {

@@ -50,7 +50,7 @@ void GoToHomeButton::Press() {
     LevelManager::LoadHome();
 }
 
-void NextLevelButton::Press() {
+void GoToNextLevelButton::Press() {
     LevelManager::LoadNextLevel();
 }
 

@@ -54,7 +54,7 @@ public:
 };
 
 /// Goes on to the next level.
-class NextLevelButton : public FButton {
+class GoToNextLevelButton : public FButton {
 public:
     void Press() override;
 };

@@ -1,6 +1,7 @@
 #include "progress/GamePrefs.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -375,7 +376,8 @@ void GamePrefs::SetLevelSkull(const std::string& levelName, SkullType skullType)
         break;
     }
     if (!flag) return;
-    if (!*flag) Data().skulls += 1;
+    // A record already holding the most skulls its count can (an edited save) keeps that many.
+    if (!*flag && Data().skulls < std::numeric_limits<int>::max()) Data().skulls += 1;
     *flag = true;
 }
 

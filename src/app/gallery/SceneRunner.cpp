@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/LevelCatalog.h"
+#include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "platform/KeyValueStore.h"
 #include "progress/ProgressBootstrap.h"
+#include "scoring/results/ResultsScene.h"
 
 namespace zorbel {
 
@@ -22,6 +24,8 @@ void SceneRunner::RegisterExtraScenes() {
 int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCatalog& catalog,
                      KeyValueStore* store, const std::filesystem::path& dataDir) {
     const std::string& name = options.scene.value_or("");
+    // The results page needs a finished run under it, and must not pay into the player's record.
+    if (name == ResultsScene::SCENE_NAME) return ResultsPreview::Run(engine, options, catalog);
     ProgressBootstrap progress;
     progress.Start(store, dataDir);
     catalog.RegisterScenes();

@@ -28,6 +28,7 @@
 #include "rider/PlayerTemplate.h"
 #include "rider/RaceBot.h"
 #include "rider/RiderTemplates.h"
+#include "scoring/results/ResultsScene.h"
 
 namespace zorbel {
 
@@ -105,6 +106,8 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     RaceItems::Start(race, t.contentDir);
     RacePowers::AddTo(race);
     RaceScoring::Attach(race, t.motocycles);
+    // The results page paints its pictures now, under the pre-race page, not in the frame the race ends.
+    ResultsScene::Prepare();
     if (GameObject* finish = GameObject::Find(LevelScene::FINISH_NAME))
         finish->AddComponent<LevelDoneTriger>();
     else
