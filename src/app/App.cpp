@@ -28,6 +28,7 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "services/ServicesBootstrap.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -92,9 +93,14 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
 
     int exitCode = 0;
     {
-        // The save manager and the progress facade live from the first frame to the last, in every mode.
+        // The online services on this machine's local backends, then the save manager and the progress facade
+        // over them; all live from the first frame to the last, in every mode.
+        ServicesBootstrap services;
+        ServicesBootstrap::Options serviceOptions;
+        serviceOptions.contentDir = contentDir;
+        services.Start(store, dataDir, serviceOptions);
         ProgressBootstrap progress;
-        progress.Start(store, dataDir);
+        progress.Start(store, dataDir, services.ProgressOptions());
         catalog.RegisterScenes();
         SceneManager::LoadScene(flow.level.levelName);
 
@@ -120,8 +126,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         WorldLook::For(world).Apply(camera);
 
         ViewOptions view = ViewOptions::From(m_options, dataDir);
-        view.onFocusChanged = [&progress](bool focused) {
-            if (!focused) progress.OnFocusLost();
+        view.onFocusChanged = [&progress, &services](bool focused) {
+            if (focused) return;
+            progress.OnFocusLost();
+            services.OnFocusLost();
         };
         const auto wallStart = std::chrono::steady_clock::now();
         if (m_options.screenshot) {
@@ -193,6 +201,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             std::printf("%s\n", summary.dump().c_str());
         }
         progress.OnQuit();
+        services.OnQuit();
     }
     return exitCode;
 }

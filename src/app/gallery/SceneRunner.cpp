@@ -12,6 +12,11 @@
 #include "engine/Time.h"
 #include "platform/KeyValueStore.h"
 #include "progress/ProgressBootstrap.h"
+#include "services/ServicesBootstrap.h"
+
+#ifndef ZORBEL_CONTENT_DIR
+#define ZORBEL_CONTENT_DIR "content"
+#endif
 
 namespace zorbel {
 
@@ -22,8 +27,12 @@ void SceneRunner::RegisterExtraScenes() {
 int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCatalog& catalog,
                      KeyValueStore* store, const std::filesystem::path& dataDir) {
     const std::string& name = options.scene.value_or("");
+    ServicesBootstrap services;
+    ServicesBootstrap::Options serviceOptions;
+    serviceOptions.contentDir = options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
-    progress.Start(store, dataDir);
+    progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes();
     RegisterExtraScenes();
     if (!SceneManager::IsRegistered(name)) {
@@ -34,8 +43,10 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     SceneManager::LoadScene(name);
 
     ViewOptions view = ViewOptions::From(options, dataDir);
-    view.onFocusChanged = [&progress](bool focused) {
-        if (!focused) progress.OnFocusLost();
+    view.onFocusChanged = [&progress, &services](bool focused) {
+        if (focused) return;
+        progress.OnFocusLost();
+        services.OnFocusLost();
     };
     int exitCode = 0;
     if (options.screenshot) {
@@ -49,6 +60,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
             engine.Frame(TimeState::FIXED_DELTA_TIME);
     }
     progress.OnQuit();
+    services.OnQuit();
     return exitCode;
 }
 

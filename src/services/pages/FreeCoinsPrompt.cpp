@@ -49,7 +49,7 @@ void FreeCoinsPrompt::Build(Scene&) {
     coin->SetRaycastTarget(false);
     std::string amount = Say(TEXTS, PromptText::Coins);
     amount.replace(amount.find("{0}"), 3, PageKit::Count(RewardMoeny::REWARD_COINS));
-    PageKit::Label(panel, amount, 90, {0.5f, 1.0f}, {90, -200}, {320, 110}, TextAnchor::MiddleLeft,
+    PageKit::Label(panel, amount, 90, {0.5f, 1.0f}, {90, -145}, {320, 110}, TextAnchor::MiddleLeft,
                    PageKit::GOLD, 5.0f);
     Text* offer = PageKit::Label(panel, Say(TEXTS, PromptText::Offer), 36, {0.5f, 1.0f}, {0, -340},
                                  {820, 110}, TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);

@@ -21,6 +21,7 @@ namespace zorbel {
 namespace {
 
 enum class SavesText {
+    Title,
     Reading,
     NoSaves,
     Unreadable,
@@ -38,6 +39,7 @@ enum class SavesText {
     Hours
 };
 constexpr PageText TEXTS[] = {
+    {"saves_title", "SAVES"},
     {"saves_reading", "READING THE SAVES..."},
     {"saves_none", "NO SAVES YET: START ONE WITH NEW SAVE"},
     {"saves_unreadable", "THE SAVE FOLDER CANNOT BE READ"},
@@ -76,7 +78,8 @@ void SlotPickerPage::Build(Scene&) {
     using F = UiFactory;
     GameObject* canvas = PageKit::Overlay("Saves", PageKit::PAGE_ORDER);
     auto* page = canvas->AddComponent<SlotPickerPage>();
-    const std::string title = GoogleCloud::pickerOpen() ? GoogleCloud::pickerTitle() : std::string("Saves");
+    const std::string title =
+        GoogleCloud::pickerOpen() ? GoogleCloud::pickerTitle() : std::string(Say(TEXTS, SavesText::Title));
     Transform* panel = PageKit::Panel(canvas->transform(), title, {1220, 900});
     page->message = PageKit::Label(panel, Say(TEXTS, SavesText::Reading), 30, {0.5f, 1.0f}, {0, -96},
                                    {1100, 44}, TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);

@@ -23,9 +23,10 @@ namespace zorbel {
 
 namespace {
 
-enum class CardText { Sponsor, Tagline, RewardIn, RewardReady, EndsIn, Close, Skip };
+enum class CardText { Sponsor, Name, Tagline, RewardIn, RewardReady, EndsIn, Close, Skip };
 constexpr PageText TEXTS[] = {
     {"card_sponsor", "A WORD FROM OUR SPONSOR"},
+    {"card_name", "ZORBEL"},
     {"card_tagline", "THREE LANES. ONE CLOCK. NO BRAKES."},
     {"card_reward_in", "REWARD IN"},
     {"card_reward_ready", "REWARD EARNED!"},
@@ -105,16 +106,16 @@ void SponsorCard::Build(Scene&) {
     auto* card = canvas->AddComponent<SponsorCard>();
     card->placement = EngineContext::Current().Get<CardRequest>().placement;
     Transform* panel = PageKit::Panel(canvas->transform(), Say(TEXTS, CardText::Sponsor), {1100, 820});
-    Image* logo = F::CreateImage("Logo", panel, "white", {0.5f, 1.0f}, {0, -110}, {300, 300});
+    Image* logo = F::CreateImage("Logo", panel, "white", {0.5f, 1.0f}, {0, -100}, {280, 280});
     logo->SetSprite(LogoSprite());
     logo->SetColor(Color::white);
     logo->rectTransform()->SetPivot({0.5f, 1.0f});
     logo->SetRaycastTarget(false);
-    PageKit::Label(panel, "ZORBEL", 120, {0.5f, 1.0f}, {0, -480}, {1000, 130}, TextAnchor::MiddleCenter,
-                   Color::white, 7.0f);
-    PageKit::Label(panel, Say(TEXTS, CardText::Tagline), 34, {0.5f, 1.0f}, {0, -570}, {1000, 50},
+    PageKit::Label(panel, Say(TEXTS, CardText::Name), 120, {0.5f, 1.0f}, {0, -390}, {1000, 130},
+                   TextAnchor::MiddleCenter, Color::white, 7.0f);
+    PageKit::Label(panel, Say(TEXTS, CardText::Tagline), 34, {0.5f, 1.0f}, {0, -540}, {1000, 50},
                    TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
-    card->countdown = PageKit::Label(panel, "", 40, {0.5f, 0.0f}, {-170, 80}, {600, 60},
+    card->countdown = PageKit::Label(panel, "", 40, {0.5f, 0.0f}, {-170, 50}, {600, 60},
                                      TextAnchor::MiddleCenter, PageKit::GOLD, 3.0f);
     PageButton* close = PageKit::Button(panel, Say(TEXTS, CardText::Skip), "red", {0.5f, 0.0f}, {330, 80},
                                         {300, 92}, [card] { card->Close(); });
