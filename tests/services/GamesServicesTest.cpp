@@ -2,12 +2,14 @@
 #include <functional>
 #include <limits>
 
+#include "progress/GoogleStats.h"
 #include "scoring/ScoringServices.h"
 #include "services/AchievementToast.h"
 #include "services/GPGSIds.h"
 #include "services/GoogleAchievements.h"
 #include "services/GoogleLeaderboard.h"
 #include "services/GoogleQuest.h"
+#include "services/RaceAchievements.h"
 #include "services/ServicesFixture.h"
 #include "services/pages/AchievementsPage.h"
 #include "services/pages/LeaderboardsPage.h"
@@ -120,6 +122,87 @@ TEST_F(GamesServicesTest, AnUnlockDuringARaceShowsItsNameAndIsKeptForTheNextRun)
     EXPECT_TRUE(Achievement(GPGSIds::achievement_millionaire).unlocked);
     EXPECT_TRUE(Store().HasKey(std::string(LocalGamesService::ACHIEVEMENT_PREFIX) +
                                services.catalogue().Find(GPGSIds::achievement_millionaire)->id));
+}
+
+TEST_F(GamesServicesTest, ALevelDoneUnlocksWhatTheRaceEarned) {
+    StartServices();
+    const struct {
+        const char* what;
+        bool skin, brake, nitro, edge, crash;
+        float health;
+        std::vector<const char*> unlocked;
+    } cases[] = {
+        {"a clean ride",
+         false,
+         false,
+         false,
+         false,
+         false,
+         1.0f,
+         {GPGSIds::achievement_acceleration, GPGSIds::achievement_no_nos, GPGSIds::achievement_straight_shot,
+          GPGSIds::achievement_safe_driver}},
+        {"braked, used nitro, crashed",
+         false,
+         true,
+         true,
+         false,
+         true,
+         0.9f,
+         {GPGSIds::achievement_straight_shot}},
+        {"scraped the edge, skin, nearly dead",
+         true,
+         true,
+         true,
+         true,
+         false,
+         0.29f,
+         {GPGSIds::achievement_smooth_operator, GPGSIds::achievement_by_a_hair}},
+    };
+    const char* levelEnd[] = {GPGSIds::achievement_smooth_operator, GPGSIds::achievement_acceleration,
+                              GPGSIds::achievement_no_nos,          GPGSIds::achievement_straight_shot,
+                              GPGSIds::achievement_safe_driver,     GPGSIds::achievement_by_a_hair};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalGamesService fresh(nullptr, services.queue(),
+                                services.catalogue().Definitions()); // a new profile
+        SwappedBackends swap([&](ServiceBackends& b) { b.games = &fresh; });
+        fresh.SignIn(true, {});
+        GoogleStats::breakPressed = c.brake;
+        GoogleStats::nitroPressed = c.nitro;
+        GoogleStats::crashEdge = c.edge;
+        GoogleStats::crash = c.crash;
+        RaceAchievements::LevelDone(c.skin, c.health);
+        Frames(1);
+        std::vector<AchievementState> list;
+        fresh.LoadAchievements([&](std::vector<AchievementState> l) { list = std::move(l); });
+        services.queue().Drain();
+        for (const char* key : levelEnd) {
+            const std::string id = services.catalogue().Find(key)->id;
+            const bool expected = std::find(c.unlocked.begin(), c.unlocked.end(), key) != c.unlocked.end();
+            for (const AchievementState& a : list) {
+                if (a.id == id) {
+                    EXPECT_EQ(a.unlocked, expected) << key;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GamesServicesTest, CombosAndCrashesFeedTheirAchievements) {
+    StartServices();
+    RaceAchievements::Combo(30);
+    for (int i = 0; i < 4; ++i) {
+        RaceAchievements::Crash();
+        Frames(2);
+    }
+    RaceAchievements::PropKnocked();
+    Frames(2);
+    EXPECT_TRUE(Achievement(GPGSIds::achievement_x_10).unlocked);
+    EXPECT_TRUE(Achievement(GPGSIds::achievement_x_25).unlocked);
+    EXPECT_FALSE(Achievement(GPGSIds::achievement_x_50).unlocked);
+    EXPECT_EQ(Achievement(GPGSIds::achievement_crash_dummy).currentSteps, 4);
+    EXPECT_EQ(Achievement(GPGSIds::achievement_tough_guy).currentSteps, 1);
+    EXPECT_EQ(Achievement(GPGSIds::achievement_hardheaded).currentSteps, 0);
 }
 
 TEST_F(GamesServicesTest, OvertakesCountOnTheirEvent) {
