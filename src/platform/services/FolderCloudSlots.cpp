@@ -1,7 +1,6 @@
 #include "platform/services/FolderCloudSlots.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -53,11 +52,17 @@ bool SyncFolder(const fs::path& folder) {
 
 // Writes `bytes` to `target` atomically: a new temporary file beside it, synced, renamed over it.
 bool WriteAtomically(const fs::path& target, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path temp =
-        target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                "-" + std::to_string(counter++));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name no other writer uses: the process, the moment, and a try count should the name be taken.
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp =
+            target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
+                                    "-" + std::to_string(stamp) + "-" + std::to_string(attempt));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = Errno("cannot create", temp);
         return false;

@@ -64,7 +64,7 @@ private:
     std::size_t m_at = 0;
 };
 
-std::array<std::uint32_t, 256> CrcTable() {
+constexpr std::array<std::uint32_t, 256> CrcTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
@@ -78,7 +78,7 @@ std::array<std::uint32_t, 256> CrcTable() {
 } // namespace
 
 std::uint32_t SlotFile::Crc32(std::span<const std::uint8_t> bytes) {
-    static const std::array<std::uint32_t, 256> TABLE = CrcTable();
+    static constexpr std::array<std::uint32_t, 256> TABLE = CrcTable();
     std::uint32_t c = 0xFFFFFFFFu;
     for (std::uint8_t b : bytes)
         c = TABLE[(c ^ b) & 0xFF] ^ (c >> 8);

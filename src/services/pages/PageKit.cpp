@@ -17,10 +17,6 @@ namespace zorbel {
 
 using F = UiFactory;
 
-const Color PageKit::GOLD{1.0f, 0.86f, 0.3f, 1.0f};
-const Color PageKit::SOFT{0.78f, 0.84f, 1.0f, 1.0f};
-const Color PageKit::INK{0.12f, 0.12f, 0.3f, 1.0f};
-
 GameObject* PageKit::Overlay(const std::string& name, int order, float dim) {
     GameObject* canvas = F::CreateCanvas(name, {1920, 1080}, 1.0f, order);
     Image* backdrop = F::CreateImage("Backdrop", canvas->transform(), "white", {0.5f, 0.5f}, {0, 0}, {0, 0},

@@ -22,9 +22,9 @@ class PageKit {
 public:
     PageKit() = delete;
 
-    static const Color GOLD;
-    static const Color SOFT;
-    static const Color INK;
+    static constexpr Color GOLD{1.0f, 0.86f, 0.3f, 1.0f};
+    static constexpr Color SOFT{0.78f, 0.84f, 1.0f, 1.0f};
+    static constexpr Color INK{0.12f, 0.12f, 0.3f, 1.0f};
 
     static constexpr int PAGE_ORDER = 50;
     static constexpr int CARD_ORDER = 60;
