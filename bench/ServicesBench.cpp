@@ -17,6 +17,7 @@
 #include "platform/services/FolderCloudSlots.h"
 #include "platform/services/MainLoopQueue.h"
 #include "progress/GameDataNrbf.h"
+#include "progress/GamePrefs.h"
 #include "progress/ProgressBootstrap.h"
 #include "progress/SaveGameManager.h"
 #include "scoring/ScoringServices.h"
@@ -110,10 +111,24 @@ void BM_ServicesOvertakeEvent(benchmark::State& state) {
 BENCHMARK(BM_ServicesOvertakeEvent);
 
 void BM_ServicesReportLevelBoards(benchmark::State& state) {
+    // Fifty finished levels: every board gets a score.
+    ServicesBench bench;
+    if (!bench.ok()) return state.SkipWithError("the services did not start");
     std::vector<std::string> levels;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 50; ++i) {
         levels.push_back("Level-" + std::to_string(i));
-    RunCalls(state, [&](int) { GoogleLeaderboard::ReportLevelBoards(levels); });
+        GamePrefs::SetLevelStatus(levels.back(), LevelStatus::Completed);
+        GamePrefs::SetLevelLastTime(levels.back(), 90.0f + float(i));
+    }
+    int n = 0;
+    for (auto _ : state) {
+        GoogleLeaderboard::ReportLevelBoards(levels);
+        if (++n % 60 == 0) {
+            state.PauseTiming();
+            bench.services().queue().Drain();
+            state.ResumeTiming();
+        }
+    }
 }
 BENCHMARK(BM_ServicesReportLevelBoards);
 
