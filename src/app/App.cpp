@@ -35,6 +35,7 @@
 #include "rider/PlayerShield.h"
 #include "scoring/results/ResultsScene.h"
 #include "scoring/results/ScoringBehaviours.h"
+#include "services/ServicesBootstrap.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -116,9 +117,14 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         return 2;
     }
 
-    // The save manager, the progress facade and the level flow live from the first frame to the last.
+    // The online services on this machine's local backends, then the save manager and the progress facade
+    // over them, and the level flow: all live from the first frame to the last.
+    ServicesBootstrap services;
+    ServicesBootstrap::Options serviceOptions;
+    serviceOptions.contentDir = contentDir;
+    services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
-    progress.Start(store, dataDir);
+    progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes(true);
     FlowPages::Register();
     {
@@ -160,8 +166,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                                       .levelName);
 
     ViewOptions view = ViewOptions::From(m_options, dataDir);
-    view.onFocusChanged = [&progress](bool focused) {
-        if (!focused) progress.OnFocusLost();
+    view.onFocusChanged = [&progress, &services](bool focused) {
+        if (focused) return;
+        progress.OnFocusLost();
+        services.OnFocusLost();
     };
     bool headless = m_options.headless;
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
@@ -250,6 +258,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         std::printf("%s\n", summary.dump().c_str());
     }
     progress.OnQuit();
+    services.OnQuit();
     return exitCode;
 }
 

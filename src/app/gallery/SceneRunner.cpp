@@ -14,6 +14,11 @@
 #include "platform/KeyValueStore.h"
 #include "progress/ProgressBootstrap.h"
 #include "scoring/results/ResultsScene.h"
+#include "services/ServicesBootstrap.h"
+
+#ifndef ZORBEL_CONTENT_DIR
+#define ZORBEL_CONTENT_DIR "content"
+#endif
 
 namespace zorbel {
 
@@ -26,8 +31,12 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     const std::string& name = options.scene.value_or("");
     // The results page needs a finished run under it, and must not pay into the player's record.
     if (name == ResultsScene::SCENE_NAME) return ResultsPreview::Run(engine, options, catalog);
+    ServicesBootstrap services;
+    ServicesBootstrap::Options serviceOptions;
+    serviceOptions.contentDir = options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
-    progress.Start(store, dataDir);
+    progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes();
     RegisterExtraScenes();
     if (!SceneManager::IsRegistered(name)) {
@@ -38,8 +47,10 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     SceneManager::LoadScene(name);
 
     ViewOptions view = ViewOptions::From(options, dataDir);
-    view.onFocusChanged = [&progress](bool focused) {
-        if (!focused) progress.OnFocusLost();
+    view.onFocusChanged = [&progress, &services](bool focused) {
+        if (focused) return;
+        progress.OnFocusLost();
+        services.OnFocusLost();
     };
     int exitCode = 0;
     if (options.screenshot) {
@@ -53,6 +64,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
             engine.Frame(TimeState::FIXED_DELTA_TIME);
     }
     progress.OnQuit();
+    services.OnQuit();
     return exitCode;
 }
 

@@ -1,0 +1,111 @@
+#include "services/pages/PageKit.h"
+
+#include <ctime>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "services/pages/PageButton.h"
+#include "ui/UiFactory.h"
+#include "ui/art/UiAtlas.h"
+
+namespace zorbel {
+
+using F = UiFactory;
+
+GameObject* PageKit::Overlay(const std::string& name, int order, float dim) {
+    GameObject* canvas = F::CreateCanvas(name, {1920, 1080}, 1.0f, order);
+    Image* backdrop = F::CreateImage("Backdrop", canvas->transform(), "white", {0.5f, 0.5f}, {0, 0}, {0, 0},
+                                     Color(0.02f, 0.02f, 0.08f, dim));
+    backdrop->rectTransform()->Stretch();
+    backdrop->SetRaycastTarget(true); // nothing under the page takes a touch while it is open
+    return canvas;
+}
+
+Transform* PageKit::Panel(Transform* parent, const std::string& title, Vector2 size) {
+    Image* panel = F::CreateImage(title + " Panel", parent, "panel", {0.5f, 0.5f}, {0, 0}, size);
+    panel->rectTransform()->SetPivot({0.5f, 0.5f});
+    panel->rectTransform()->SetAnchoredPosition({0, 0});
+    panel->SetRaycastTarget(true);
+    F::CreateText("Title", panel->transform(), title, 52, {0.5f, 1.0f}, {0, -22}, {size.x - 60, 70},
+                  TextAnchor::MiddleCenter, GOLD, 4.0f);
+    return panel->transform();
+}
+
+PageButton* PageKit::Button(Transform* parent, const std::string& label, const std::string& hue,
+                            Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onPress) {
+    Image* image = F::CreateImage(label + " Button", parent, "button_pill_" + hue, anchor, position, size);
+    image->rectTransform()->SetPivot({0.5f, 0.5f});
+    image->rectTransform()->SetAnchoredPosition(position);
+    auto* button = image->gameObject()->AddComponent<PageButton>();
+    button->onPress = std::move(onPress);
+    F::CreateText("Label", image->transform(), label, size.y * 0.42f, {0.5f, 0.5f}, {0, 3}, size,
+                  TextAnchor::MiddleCenter, Color::white, 3.0f)
+        ->SetRaycastTarget(false);
+    return button;
+}
+
+Text* PageKit::Label(Transform* parent, const std::string& text, float size, Vector2 anchor, Vector2 position,
+                     Vector2 box, TextAnchor alignment, const Color& color, float outline) {
+    Text* label =
+        F::CreateText("Label", parent, text, size, anchor, position, box, alignment, color, outline);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Transform* PageKit::List(Transform* parent, float side, float top, float bottom, float rowHeight) {
+    GameObject* viewport = F::CreateStretched("Viewport", parent, 0.0f);
+    F::Rect(viewport)->SetOffsetMin(Vector2(side, bottom));
+    F::Rect(viewport)->SetOffsetMax(Vector2(-side, -top));
+    viewport->AddComponent<RectMask>();
+    Image* catcher = viewport->AddComponent<Image>(); // catches drags between the rows
+    catcher->SetSprite(UiAtlas::Get().sprite("white"));
+    catcher->SetColor(Color(1, 1, 1, 0.0f));
+    GameObject* content = GameObject::Create("Content", viewport->transform());
+    F::Rect(content)->SetAnchors(Vector2(0, 1), Vector2(1, 1));
+    F::Rect(content)->SetPivot(Vector2(0.5f, 1));
+    F::Rect(content)->SetSizeDelta(Vector2(0, 0));
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vector2(F::Rect(parent->gameObject())->rect().width - 2 * side - 8, rowHeight);
+    grid->spacing = Vector2(0, 10);
+    grid->padding = Vector4(4, 4, 4, 4);
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->fitHeight = true;
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->SetContent(F::Rect(content));
+    return content->transform();
+}
+
+void PageKit::Clear(Transform* content) {
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        GameObject::Destroy(content->GetChild(i)->gameObject());
+}
+
+std::string PageKit::Count(std::int64_t n) {
+    const bool negative = n < 0;
+    std::string digits = std::to_string(n);
+    if (negative) digits.erase(0, 1);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string PageKit::Date(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[16];
+    std::strftime(text, sizeof(text), "%Y-%m-%d", &tm);
+    return text;
+}
+
+} // namespace zorbel
