@@ -19,6 +19,11 @@ void FixedLevelFlow::LoadCountDownTime() {
         SceneManager::LoadScene("Count Down 10", LoadSceneMode::Additive);
 }
 
+void FixedLevelFlow::UnloadCountDawnStartGame() {
+    ++countDownUnloads;
+    if (SceneManager::IsLoaded("Count Down")) SceneManager::UnloadSceneAsync("Count Down");
+}
+
 FixedLevelFlow& LevelFlow::StandIn() {
     return Installed<LevelFlow, FixedLevelFlow>::standIn();
 }
