@@ -35,7 +35,13 @@ float JoistickButton::knob() const {
 }
 
 void JoistickButton::OnBeginDrag(PointerEventData&) {
+    m_dragging = true;
     if (Image* image = buttonImage.Get()) image->SetAlpha(0.5f);
+}
+
+void JoistickButton::Release() {
+    // Leaving the stick's rectangle releases the button (and lights the knob up again), not the drag.
+    if (Image* image = buttonImage.Get(); image && m_dragging) image->SetAlpha(0.5f);
 }
 
 void JoistickButton::OnDrag(PointerEventData& eventData) {
@@ -50,6 +56,7 @@ void JoistickButton::OnDrag(PointerEventData& eventData) {
 }
 
 void JoistickButton::Rest() {
+    m_dragging = false;
     if (RectTransform* knob = RectOf(buttonImage.Get())) knob->SetAnchoredPosition(m_position);
     if (Image* image = buttonImage.Get()) image->SetAlpha(1.0f);
 }

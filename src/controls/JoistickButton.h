@@ -28,12 +28,15 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
     void OnDisable() override;
+    /// A finger that slides off the stick keeps dragging it.
+    void Release() override;
 
 private:
     float HalfWidth() const;
     void Rest();
 
     Vector2 m_position;
+    bool m_dragging = false;
 };
 
 } // namespace zorbel
