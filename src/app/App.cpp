@@ -13,6 +13,7 @@
 #include "app/view/RoadTourCamera.h"
 #include "app/view/ViewRunner.h"
 #include "app/view/WorldLook.h"
+#include "controls/ControlScenes.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "core/LevelFlow.h"
@@ -101,9 +102,11 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         auto definition = catalog.FindDefinition(flow.level.levelName);
         const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
 
-        // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
+        // Until the level flow sets races up, the app does: rider, camera, finish line, and the HUD, the
+        // control layout and the countdown over them.
         RaceSetup race(contentDir, flow.level.isNight);
         RacePowers::Configure(contentDir, m_options.powers);
+        if (m_options.control) race.SetControls(*ControlScenes::SceneForOption(*m_options.control));
         race.Start(0, PlayerManager::CHARACTER_OTTO);
         engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
         Camera* camera = Camera::main();

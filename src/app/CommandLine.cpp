@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
 
 namespace zorbel {
@@ -55,6 +56,8 @@ std::string UsageText() {
            "                      limit plus 30)\n"
            "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
+           "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
+           "                      arrows-auto (default: the stored setting, which is not changed)\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -150,6 +153,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              PowerSlotsOption::Slots slots{};
              if (std::string error = PowerSlotsOption::Parse(v, slots); !error.empty()) return error;
              o.powers = slots;
+             return "";
+         }},
+        {"--control",
+         [&](const std::string& v) -> std::string {
+             if (!ControlScenes::SceneForOption(v))
+                 return "--control needs tilt, tilt-auto, arrows or arrows-auto, not '" + v + "'";
+             o.control = v;
              return "";
          }},
         {"--vsync",

@@ -39,6 +39,9 @@ struct CommandLine {
     std::optional<std::string> scene;
     /// The two power slots the race carries instead of the stored ones (--powers).
     std::optional<std::array<BoostData, 2>> powers;
+    /// The control layout for this run instead of the stored one (--control: tilt, tilt-auto, arrows,
+    /// arrows-auto); nothing is saved.
+    std::optional<std::string> control;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -2,9 +2,9 @@
 
 #include "app/models/MotorcycleModels.h"
 #include "app/models/RiderModels.h"
-#include "app/race/RaceCountdown.h"
 #include "app/race/RaceFinish.h"
 #include "app/race/RaceItems.h"
+#include "app/race/RaceOverlays.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceScoring.h"
@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "rider/DesktopControl.h"
 #include "rider/MotorcycleTables.h"
 #include "rider/Player.h"
 #include "rider/PlayerTemplate.h"
@@ -48,7 +47,14 @@ RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) : m_co
 }
 
 void RaceSetup::Start(int motocycle, int character) {
-    Engine::BuildScope build;
+    {
+        Engine::BuildScope build;
+        AddRace(motocycle, character);
+    }
+    RaceOverlays::Add(m_controls);
+}
+
+void RaceSetup::AddRace(int motocycle, int character) {
     GameObject* race = GameObject::Create("Race");
     auto* manager = race->AddComponent<PlayerManager>();
     manager->motocycles = m_motocycles;
@@ -56,7 +62,6 @@ void RaceSetup::Start(int motocycle, int character) {
     manager->motocycle = motocycle;
     manager->character = character;
     m_result = race->AddComponent<RaceResult>();
-    race->AddComponent<RaceCountdown>();
     m_traffic.Start(race);
     RaceItems::Start(race, m_contentDir);
     RacePowers::AddTo(race);
@@ -81,9 +86,8 @@ bool RaceSetup::AttachDriver(RaceDriver driver, std::uint64_t seed) {
         auto* bot = rider->gameObject()->AddComponent<RaceBot>();
         bot->seed = seed;
         bot->traffic = m_traffic.LaneView();
-    } else {
-        rider->gameObject()->AddComponent<DesktopControl>();
     }
+    // Otherwise the control layout drives the rider, whatever presses its buttons.
     return true;
 }
 
