@@ -12,6 +12,7 @@
 #include "app/level/LevelGenerator.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "controls/ControlScenes.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@
 #include "flow/LevelManager.h"
 #include "flow/LoadingPlayButton.h"
 #include "flow/RecordRiderProgress.h"
+#include "hud/HudScenes.h"
 #include "progress/GamePrefs.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
@@ -77,6 +79,8 @@ public:
         RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
         m_progress.Start(nullptr, fs::temp_directory_path());
         m_catalog.RegisterScenes(true);
+        HudScenes::Register(&FlowPages::DressRaceHud);
+        ControlScenes::Register();
         FlowPages::Register();
         {
             Engine::BuildScope build;
@@ -205,11 +209,16 @@ void BM_FirstRaceFramesFiveKilometres(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstRaceFramesFiveKilometres)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A race frame with the race's HUD scene and its page controller loaded over it, to set beside
-// BM_RaceFrame_Desert01.
+// A race frame with the race's HUD scene (its page controller and pause button on it) and the control
+// layout loaded over it, to set beside BM_RaceFrame_Desert01.
 void BM_RaceFrameWithHud_Desert01(benchmark::State& state) {
-    RaceBenchScene race("Desert01", false, [] { FlowPages::Register(); });
+    RaceBenchScene race("Desert01", false, [] {
+        HudScenes::Register(&FlowPages::DressRaceHud);
+        ControlScenes::Register();
+        FlowPages::Register();
+    });
     SceneManager::LoadScene(FlowScenes::CONTROL_HUD, LoadSceneMode::Additive);
+    SceneManager::LoadScene(ControlScenes::TILT, LoadSceneMode::Additive);
     race.Ride();
     race.engine().RunFrames(200);
     for (auto _ : state)

@@ -13,6 +13,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/view/ViewRunner.h"
+#include "controls/ControlScenes.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "engine/Application.h"
@@ -27,6 +28,7 @@
 #include "flow/FlowScenes.h"
 #include "flow/LevelManager.h"
 #include "flow/RecordRiderProgress.h"
+#include "hud/HudScenes.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
 #include "progress/GamePrefs.h"
@@ -126,7 +128,13 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     ProgressBootstrap progress;
     progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes(true);
+    // The race's HUD carries the page controller; the layouts and the HUD come before the flow's pages, whose
+    // stand-ins fill only the names still free.
+    HudScenes::Register(&FlowPages::DressRaceHud);
+    ControlScenes::Register();
     FlowPages::Register();
+    if (m_options.control)
+        LevelManager::controlsForThisRun = *ControlScenes::SceneForOption(*m_options.control);
     {
         Engine::BuildScope build;
         auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();

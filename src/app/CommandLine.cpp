@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
 
 namespace zorbel {
@@ -58,6 +59,8 @@ std::string UsageText() {
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
            "  --unlock-all        let --level start a level the progress has not unlocked yet\n"
            "  --show-progress     print the progress record of the data folder as JSON and exit\n"
+           "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
+           "                      arrows-auto (default: the stored setting, which is not changed)\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -155,6 +158,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              PowerSlotsOption::Slots slots{};
              if (std::string error = PowerSlotsOption::Parse(v, slots); !error.empty()) return error;
              o.powers = slots;
+             return "";
+         }},
+        {"--control",
+         [&](const std::string& v) -> std::string {
+             if (!ControlScenes::SceneForOption(v))
+                 return "--control needs tilt, tilt-auto, arrows or arrows-auto, not '" + v + "'";
+             o.control = v;
              return "";
          }},
         {"--vsync",

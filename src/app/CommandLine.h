@@ -43,6 +43,9 @@ struct CommandLine {
     bool unlockAll = false;
     /// Print the progress record of the data folder as JSON and exit.
     bool showProgress = false;
+    /// The control layout for this run instead of the stored one (--control: tilt, tilt-auto, arrows,
+    /// arrows-auto); nothing is saved.
+    std::optional<std::string> control;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -27,6 +27,7 @@ void FixedLevelFlow::LoadCountDownTime() {
 }
 
 void FixedLevelFlow::UnloadCountDawnStartGame() {
+    ++countDownUnloads;
     Note("UnloadCountDawnStartGame");
     if (Scene* page = SceneManager::GetSceneByName("Count Down"); page && page->isLoaded())
         SceneManager::UnloadSceneAsync(page);

@@ -82,6 +82,7 @@ public:
     /// The next level (empty: the current one).
     Level next;
     int countDownRequests = 0;
+    int countDownUnloads = 0;
     /// Every move asked for, in order ("LoadPause", "LoadGameOver Timeout", ...).
     std::vector<std::string> requests;
 

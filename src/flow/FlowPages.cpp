@@ -133,15 +133,9 @@ void BuildError(Scene&) {
     First(PillButton<ErrorContinueButton>(panel, "ErrorContinueButton", "OK", "green", BOTTOM, {0, 110}));
 }
 
-// The race's HUD scene stands in until the HUD registers its own: the page controller and a pause button.
+// The race's HUD scene stands in until the HUD registers its own: a bare canvas the flow dresses.
 void BuildHudStandIn(Scene&) {
-    GameObject* canvas = PageCanvas("HUD Canvas", HUD_ORDER);
-    canvas->AddComponent<CanvasGroup>();
-    canvas->AddComponent<InGame>();
-    // The arrows steer during the race, so the pause button stays out of the keys' focus.
-    RoundButton<PauseButton>(Safe(canvas), "PauseButton", "icon_pause", "orange", TOP_RIGHT, {-110, -110},
-                             130)
-        ->navigation = Selectable::Navigation::None;
+    FlowPages::DressRaceHud(PageCanvas("HUD Canvas", HUD_ORDER));
 }
 
 // The results page stands in until the scoring registers the real one: the race is over, three ways on.
@@ -155,6 +149,20 @@ void BuildStatsStandIn(Scene&) {
     First(
         PillButton<GoToNextLevelButton>(panel, "GoToNextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460}));
 }
+
+} // namespace
+
+void FlowPages::DressRaceHud(GameObject* hudCanvas) {
+    if (!hudCanvas) return;
+    if (!hudCanvas->GetComponent<CanvasGroup>()) hudCanvas->AddComponent<CanvasGroup>();
+    hudCanvas->AddComponent<InGame>();
+    // The arrows steer during the race, so the pause button stays out of the keys' focus.
+    RoundButton<PauseButton>(Safe(hudCanvas), "PauseButton", "icon_pause", "orange", TOP_RIGHT, {-80, -72},
+                             104)
+        ->navigation = Selectable::Navigation::None;
+}
+
+namespace {
 
 void RegisterIfMissing(const char* name, SceneBuilder builder) {
     if (!SceneManager::IsRegistered(name)) SceneManager::Register(name, std::move(builder));

@@ -222,10 +222,15 @@ const char* LevelManager::ControlScene(ControlModeType mode, bool autoAccelerate
     return "";
 }
 
+const char* LevelManager::RaceControlScene() {
+    if (const char* chosen = controlsForThisRun) return chosen;
+    return ControlScene(GamePrefs::ControlMode(), GamePrefs::IsAccelerateEnable());
+}
+
 void LevelManager::ReloadControls() {
     for (const char* name : FlowScenes::CONTROL_SCENES)
         if (SceneManager::IsLoaded(name)) SceneManager::UnloadSceneAsync(name);
-    const char* scene = ControlScene(GamePrefs::ControlMode(), GamePrefs::IsAccelerateEnable());
+    const char* scene = RaceControlScene();
     if (*scene) Add(scene);
 }
 
@@ -236,7 +241,7 @@ void LevelManager::ReloadControlsAndPause() {
 }
 
 void LevelManager::LoadTutorial() {
-    const char* controls = ControlScene(GamePrefs::ControlMode(), GamePrefs::IsAccelerateEnable());
+    const char* controls = RaceControlScene();
     for (std::size_t i = 0; i < FlowScenes::CONTROL_SCENES.size(); ++i)
         if (std::string_view(controls) == FlowScenes::CONTROL_SCENES[i]) Add(FlowScenes::TUTORIAL_SCENES[i]);
 }

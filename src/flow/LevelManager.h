@@ -26,6 +26,7 @@ class Scene;
 /// static and acts on it.
 class LevelManager : public Component {
     struct CurrentLevelTag;
+    struct ControlsForThisRunTag;
 
 public:
     /// Names the scenes use to reach the pre-race page while a level loads under it.
@@ -41,6 +42,9 @@ public:
     static constexpr InstanceSlot<LevelManager> instance{};
     /// The level being played or last played.
     static constexpr ContextValue<int, CurrentLevelTag> s_currentLevelIndex{0};
+    /// The control scene every race of this run uses instead of the settings' one (null: the settings');
+    /// a scene name that lives as long as the program. Nothing is saved.
+    static constexpr ContextValue<const char*, ControlsForThisRunTag> controlsForThisRun{nullptr};
 
     /// The authored levels, in order (index 0 is the first).
     std::vector<Level> levels;
@@ -104,6 +108,8 @@ public:
 
     /// The overlay control scene the current settings ask for ("" for a control mode without one).
     static const char* ControlScene(ControlModeType mode, bool autoAccelerate);
+    /// The control scene a race of this run gets: controlsForThisRun, else the settings' one.
+    static const char* RaceControlScene();
     /// The achievement key of the level unlocked at `index`, or "" when none is.
     static const char* UnlockAchievementKey(int index);
 

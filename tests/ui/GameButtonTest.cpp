@@ -94,6 +94,50 @@ TEST_F(GameButtonTest, ThePressGrowsTheButtonAndStopsWritingAtEitherEnd) {
     EXPECT_LT(b->transform()->localScale().x, 1.5f);
 }
 
+// A key or a pad presses the button as a finger does: the same picture, colour, growth and calls; repeating
+// the state changes nothing.
+TEST_F(GameButtonTest, ADevicePressLooksAndActsLikeAFinger) {
+    HoldButton* b = Make("Gas", 1500);
+    Frame();
+    b->DevicePress(true);
+    b->DevicePress(true);
+    EXPECT_EQ(b->presses, 1);
+    EXPECT_TRUE(b->deviceHeld());
+    EXPECT_TRUE(b->held());
+    EXPECT_EQ(b->buttonImage->sprite(), down);
+    EXPECT_EQ(b->buttonImage->color(), Color::yellow);
+    EXPECT_EQ(b->animation().CurrentState, UI::GameButtonAnimation::State::Press);
+    b->DevicePress(false);
+    b->DevicePress(false);
+    EXPECT_EQ(b->releases, 1);
+    EXPECT_FALSE(b->held());
+    EXPECT_EQ(b->buttonImage->sprite(), up);
+
+    b->SetInteractable(false);
+    b->DevicePress(true);
+    EXPECT_EQ(b->presses, 1);
+    EXPECT_FALSE(b->deviceHeld());
+}
+
+// A button that goes away while held lets go, since the event system never tells a hidden button of the
+// lift; one that was not held says nothing.
+TEST_F(GameButtonTest, AHeldButtonThatGoesAwayLetsGo) {
+    HoldButton* held = Make("Held", 1500);
+    HoldButton* idle = Make("Idle", 100);
+    Frame();
+    Pointers({P(0, 1550, 150)});
+    ASSERT_TRUE(held->held());
+    held->gameObject()->SetActive(false);
+    idle->gameObject()->SetActive(false);
+    EXPECT_EQ(held->releases, 1);
+    EXPECT_FALSE(held->held());
+    EXPECT_EQ(idle->releases, 0);
+    Pointers({}); // the lift reaches nobody
+    EXPECT_EQ(held->releases, 1);
+    held->DevicePress(true);
+    EXPECT_EQ(held->presses, 1); // a hidden button can't be pressed
+}
+
 TEST_F(GameButtonTest, TheSoundIsOptional) {
     HoldButton* silent = Make("Silent", 100);
     HoldButton* brake = Make("Brake", 500, "brake");

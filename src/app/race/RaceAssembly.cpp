@@ -20,7 +20,6 @@
 #include "flow/AmbientManager.h"
 #include "flow/LevelDoneTriger.h"
 #include "progress/GamePrefs.h"
-#include "rider/DesktopControl.h"
 #include "rider/HelmetManager.h"
 #include "rider/MotorcycleTables.h"
 #include "rider/Player.h"
@@ -127,9 +126,8 @@ bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t 
         auto* bot = rider->gameObject()->AddComponent<RaceBot>();
         bot->seed = seed;
         bot->traffic = Templates().traffic.LaneView();
-    } else {
-        rider->gameObject()->AddComponent<DesktopControl>();
     }
+    // Otherwise the race's control layout drives the rider, whatever presses its buttons.
     return true;
 }
 

@@ -20,6 +20,13 @@ void GameButton::Show(const std::shared_ptr<Sprite>& sprite, const Color& color)
     image->SetColor(color);
 }
 
+void GameButton::DoPress() {
+    Show(pressSprite, pressColor);
+    m_animation.CurrentState = GameButtonAnimation::State::Press;
+    m_held = true;
+    Press();
+}
+
 void GameButton::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
     if (!isActiveAndEnabled() || !IsInteractable()) return;
@@ -33,17 +40,31 @@ void GameButton::OnSubmit() {
     m_tapFrame = Time::frameCount();
 }
 
-void GameButton::DoPress() {
-    Show(pressSprite, pressColor);
-    m_animation.CurrentState = GameButtonAnimation::State::Press;
-    Press();
-}
-
 void GameButton::DoRelease() {
     m_tapHeld = false;
     Show(releaseSprite, releaseColor);
     m_animation.CurrentState = GameButtonAnimation::State::Release;
+    m_held = false;
     Release();
+}
+
+void GameButton::DevicePress(bool down) {
+    if (down == m_deviceHeld) return;
+    if (down) {
+        if (!isActiveAndEnabled() || !IsInteractable()) return;
+        m_deviceHeld = true;
+        DoPress();
+    } else {
+        m_deviceHeld = false;
+        DoRelease();
+    }
+}
+
+void GameButton::OnDisable() {
+    const bool held = m_held;
+    m_deviceHeld = false;
+    Selectable::OnDisable();
+    if (held) DoRelease();
 }
 
 void GameButton::OnPointerUp(PointerEventData& eventData) {

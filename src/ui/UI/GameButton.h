@@ -53,8 +53,18 @@ public:
 
     GameButtonAnimation& animation() { return m_animation; }
 
+    /// A key or a pad button pressed the button (down) or let it go (up): the same look, sound and calls as
+    /// a finger. Repeating the state it is already in does nothing.
+    void DevicePress(bool down);
+    /// Held by a key or a pad button.
+    bool deviceHeld() const { return m_deviceHeld; }
+    /// Pressed and not released since, by a pointer or a device.
+    bool held() const { return m_held; }
+
     void Awake() override;
     void Update() override;
+    /// A button that goes away while held lets go: the event system never tells a hidden button of the lift.
+    void OnDisable() override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
@@ -70,6 +80,8 @@ private:
     // A submit's tap: released in the first update of a later frame than this.
     bool m_tapHeld = false;
     std::uint64_t m_tapFrame = 0;
+    bool m_held = false;
+    bool m_deviceHeld = false;
 };
 
 } // namespace zorbel::UI
