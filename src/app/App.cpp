@@ -12,6 +12,7 @@
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
+#include "app/services/ServiceBridges.h"
 #include "app/view/ViewRunner.h"
 #include "controls/ControlScenes.h"
 #include "core/Game.h"
@@ -125,6 +126,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     ServicesBootstrap::Options serviceOptions;
     serviceOptions.contentDir = contentDir;
     services.Start(store, dataDir, serviceOptions);
+    ServiceBridges bridges;
+    bridges.Install();
     ProgressBootstrap progress;
     progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes(true);

@@ -36,7 +36,7 @@ void RecordingGameServices::ReportWin(const RaceReport& report) {
 }
 
 void RecordingGameServices::ReportDeath(const DeathReport& report) {
-    calls.push_back("Death " + report.levelName + " " + report.cause);
+    calls.push_back("Death " + report.levelName + " " + ToString(report.cause));
 }
 
 void RecordingGameServices::UnlockAchievement(std::string_view key) {

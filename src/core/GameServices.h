@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DeathCause.h"
+
 namespace zorbel {
 
 class RecordingGameServices;
@@ -30,7 +32,7 @@ public:
     /// A death for analytics.
     struct DeathReport {
         std::string levelName;
-        std::string cause;
+        DeathCause cause = DeathCause::ZeroHealth;
         std::string motorcycle;
         bool characterSkin = false;
         int motorcycleIndex = 0;
@@ -42,7 +44,7 @@ public:
     virtual void ReportOpenLevel(std::string_view levelName) = 0;
     virtual void ReportWin(const RaceReport& report) = 0;
     virtual void ReportDeath(const DeathReport& report) = 0;
-    /// Unlocks an achievement by its key in the services' catalogue ("UnlockLevel8", "NoBrake", ...).
+    /// Unlocks an achievement by its key in the services' catalogue ("achievement_black_coyote", ...).
     virtual void UnlockAchievement(std::string_view key) = 0;
     /// Reports a score to a leaderboard by its number (0 to 7, the boards over level ranges).
     virtual void ReportScore(int board, std::int64_t score) = 0;

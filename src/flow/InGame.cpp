@@ -70,7 +70,7 @@ void InGame::PauseIfPlaying() {
 void InGame::PlayerDied(DeathCause cause) {
     GameServices::DeathReport report;
     report.levelName = LevelManager::CurrentLevel().levelName;
-    report.cause = ToString(cause);
+    report.cause = cause;
     report.motorcycle = RiderName();
     report.characterSkin = GamePrefs::GetCharacterSkin(GamePrefs::Character()) != 0;
     report.motorcycleIndex = static_cast<int>(GamePrefs::SelectedShip());
@@ -123,12 +123,13 @@ void InGame::LevelDone() {
     }
 
     GameServices& services = GameServices::Current();
-    if (GamePrefs::GetCharacterSkin(GamePrefs::Character()) != 0) services.UnlockAchievement("Skin");
-    if (!GoogleStats::breakPressed) services.UnlockAchievement("NoBrake");
-    if (!GoogleStats::nitroPressed) services.UnlockAchievement("NoNitro");
-    if (!GoogleStats::crashEdge) services.UnlockAchievement("NoEdgeCrash");
-    if (!GoogleStats::crash && !GoogleStats::crashEdge) services.UnlockAchievement("NoCrash");
-    if (RiderHealth() < LOW_HEALTH) services.UnlockAchievement("LowHealth");
+    if (GamePrefs::GetCharacterSkin(GamePrefs::Character()) != 0)
+        services.UnlockAchievement(SKIN_ACHIEVEMENT);
+    if (!GoogleStats::breakPressed) services.UnlockAchievement(NO_BRAKE_ACHIEVEMENT);
+    if (!GoogleStats::nitroPressed) services.UnlockAchievement(NO_NITRO_ACHIEVEMENT);
+    if (!GoogleStats::crashEdge) services.UnlockAchievement(NO_EDGE_CRASH_ACHIEVEMENT);
+    if (!GoogleStats::crash && !GoogleStats::crashEdge) services.UnlockAchievement(NO_CRASH_ACHIEVEMENT);
+    if (RiderHealth() < LOW_HEALTH) services.UnlockAchievement(LOW_HEALTH_ACHIEVEMENT);
 
     for (int board = 0; board < 8; ++board) {
         const std::int64_t score = GetScore(BOARDS[board][0], BOARDS[board][1]);

@@ -17,6 +17,14 @@ class CanvasGroup;
 /// records the result, unlocks what it earned and hands over to the results page.
 class InGame : public Component {
 public:
+    // The achievements a finished level can earn, by their keys in the services' catalogue.
+    static constexpr const char* SKIN_ACHIEVEMENT = "achievement_smooth_operator";
+    static constexpr const char* NO_BRAKE_ACHIEVEMENT = "achievement_acceleration";
+    static constexpr const char* NO_NITRO_ACHIEVEMENT = "achievement_no_nos";
+    static constexpr const char* NO_EDGE_CRASH_ACHIEVEMENT = "achievement_straight_shot";
+    static constexpr const char* NO_CRASH_ACHIEVEMENT = "achievement_safe_driver";
+    static constexpr const char* LOW_HEALTH_ACHIEVEMENT = "achievement_by_a_hair";
+
     static constexpr InstanceSlot<InGame> instance{};
     /// Seconds from a death (other than a time-out) to its page.
     static constexpr float CANVAS_DELAY = 3.0f;

@@ -31,9 +31,10 @@ constexpr std::size_t REMOVALS_CAPACITY = 16;
 constexpr struct {
     int index;
     const char* key;
-} UNLOCK_ACHIEVEMENTS[] = {{3, "UnlockLevel3"},   {8, "UnlockLevel8"},   {14, "UnlockLevel14"},
-                           {20, "UnlockLevel20"}, {25, "UnlockLevel25"}, {30, "UnlockLevel30"},
-                           {37, "UnlockLevel37"}, {44, "UnlockLevel44"}};
+} UNLOCK_ACHIEVEMENTS[] = {{3, "achievement_red_desert"},    {8, "achievement_black_coyote"},
+                           {14, "achievement_sea_breeze"},   {20, "achievement_water__sun"},
+                           {25, "achievement_snow_white"},   {30, "achievement_cosmo"},
+                           {37, "achievement_silent_night"}, {44, "achievement_jazz_session"}};
 
 const Level& NoLevel() {
     static const Level none;

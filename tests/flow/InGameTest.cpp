@@ -174,11 +174,11 @@ TEST_F(InGameTest, TheLevelsEndUnlocksTheAchievementsItsRaceEarned) {
     auto has = [&](const std::string& call) {
         return std::find(services.calls.begin(), services.calls.end(), call) != services.calls.end();
     };
-    EXPECT_FALSE(has("Achievement NoBrake"));
-    EXPECT_TRUE(has("Achievement NoNitro"));
-    EXPECT_TRUE(has("Achievement NoEdgeCrash"));
-    EXPECT_FALSE(has("Achievement NoCrash"));
-    EXPECT_TRUE(has("Achievement LowHealth")) << "no rider: no health";
+    EXPECT_FALSE(has("Achievement achievement_acceleration"));
+    EXPECT_TRUE(has("Achievement achievement_no_nos"));
+    EXPECT_TRUE(has("Achievement achievement_straight_shot"));
+    EXPECT_FALSE(has("Achievement achievement_safe_driver"));
+    EXPECT_TRUE(has("Achievement achievement_by_a_hair")) << "no rider: no health";
     const CanvasGroup* group = page->GetComponentInChildren<CanvasGroup>(true);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->alpha, 0.0f);

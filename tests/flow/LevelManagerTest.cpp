@@ -73,8 +73,8 @@ TEST_F(LevelManagerTest, AnUnlockAchievementGoesWithTheLevelThatWasUnlocked) {
     LevelManager::s_currentLevelIndex = 2; // from the level map: level 3 is unlocked
     LevelManager::UnlockLevel("M3");
     LevelManager::UnlockLevel("M5");
-    EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"Achievement UnlockLevel8", "Achievement UnlockLevel3"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"Achievement achievement_black_coyote",
+                                                        "Achievement achievement_red_desert"}));
 }
 
 TEST_F(LevelManagerTest, ALevelLoadsUnderItsPreRacePageAndBecomesTheActiveScene) {
