@@ -337,6 +337,11 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
 }
 
+bool KeyValueStore::HasString(std::string_view key) const {
+    auto it = m_values.find(key);
+    return it != m_values.end() && std::holds_alternative<std::string>(it->second);
+}
+
 bool KeyValueStore::DeleteKey(std::string_view key) {
     return Remove(key);
 }

@@ -370,7 +370,7 @@ void GamePrefs::SetLevelSkull(const std::string& levelName, SkullType skullType)
         break;
     }
     if (!flag) return;
-    if (!*flag) Data().skulls += 1;
+    if (!*flag) Data().skulls = SaveLimits::Add(Data().skulls, 1);
     *flag = true;
 }
 

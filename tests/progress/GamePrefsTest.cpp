@@ -188,6 +188,13 @@ TEST_F(GamePrefsTest, ASkullCountsOnce) {
     EXPECT_EQ(GamePrefs::Skulls(), 3);
 }
 
+TEST_F(GamePrefsTest, ASkullAtTheEndOfTheCountKeepsItThere) {
+    GamePrefs::SetSkulls(2147483647);
+    GamePrefs::SetLevelSkull("L", SkullType::Combo);
+    EXPECT_EQ(GamePrefs::Skulls(), 2147483647);
+    EXPECT_TRUE(GamePrefs::GetLevelSkull("L", SkullType::Combo));
+}
+
 TEST_F(GamePrefsTest, VolumesAreClampedBothWays) {
     GamePrefs::SetMusicLevel(12.0f);
     EXPECT_EQ(Data().audio.musicLevel, 0.0f);
