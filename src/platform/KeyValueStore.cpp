@@ -163,8 +163,8 @@ KeyValueStore::OpenResult KeyValueStore::Connect() {
             break;
         }
         default:
-            Log::Warning(
-                Log::Cat("Preferences store ", name, ": key \"", key, "\" has an unknown type; ignored"));
+            Log::Warning(Log::Cat("Preferences store ", name, ": key \"", Log::Printable(key),
+                                  "\" has an unknown type; ignored"));
         }
         return true;
     });
