@@ -1,11 +1,10 @@
 #include "items/ItemTables.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -169,25 +168,26 @@ const std::vector<ItemZoneDefinition>& ItemTables::ZonesFor(std::string_view wor
 }
 
 ItemTables ItemTables::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
         ItemTables tables = Defaults();
-        const std::string message = path + ": file: can't be read; using the built-in item tables";
+        const std::string message =
+            path + ": file: " + BoundedJson::Words(problem) + "; using the built-in item tables";
         Log::Error(message);
         tables.errors.push_back(message);
         return tables;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 ItemTables ItemTables::Parse(std::string_view text, const std::string& fileName) {
     ItemTables tables;
     Reader r(fileName, tables.errors);
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        r.Error("file", "not a JSON object; using the built-in item tables");
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    Json& root = parsed.json;
+    if (!parsed.ok() || !root.is_object()) {
+        r.Error("file", (parsed.ok() ? std::string("not a JSON object") : parsed.Why("not a JSON object")) +
+                            "; using the built-in item tables");
         ItemTables defaults = Defaults();
         defaults.errors = std::move(tables.errors);
         return defaults;

@@ -9,6 +9,17 @@ namespace {
 // The errors these cases log are the point of them; they print to stderr as every error does.
 using ItemTablesTest = ::testing::Test;
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST_F(ItemTablesTest, TheShippedTablesLoadCleanAndServeEveryWorld) {
     const ItemTables t = ItemTables::Load(std::string(ZORBEL_CONTENT_DIR) + "/items.json");
     EXPECT_TRUE(t.errors.empty()) << t.errors.front();
@@ -81,6 +92,12 @@ TEST_F(ItemTablesTest, AnUnreadableOrDamagedFileFallsBackToTheBuiltInTables) {
     }
     EXPECT_EQ(ItemTables::Parse("{nope", "items.json").errors[0],
               "items.json: file: not a JSON object; using the built-in item tables");
+    const ItemTables deep = ItemTables::Parse(R"({"packs": )" + Nested(87000) + "}", "items.json");
+    ASSERT_EQ(deep.errors.size(), 1u);
+    EXPECT_EQ(
+        deep.errors[0],
+        "items.json: file: nests objects and lists deeper than 64 levels; using the built-in item tables");
+    EXPECT_FALSE(deep.ZonesFor("Desert").empty());
 }
 
 } // namespace
