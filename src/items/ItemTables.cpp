@@ -1,6 +1,8 @@
 #include "items/ItemTables.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,9 @@ constexpr std::array<std::string_view, 7> KIND_NAMES = {"Coin", "Health", "Shiel
                                                         "Jump", "Mine",   "Boost"};
 // Packs beyond this many pickups are refused: a typo in a count must not fill the road.
 constexpr int MAX_PACK_ITEMS = 64;
+// The most pickups a world's zones may lay together: four times what the shipped tables lay. All of them are
+// made in one frame at the start of a race, and the cost of each one grows with those made before it.
+constexpr std::int64_t MAX_WORLD_PICKUPS = 2000;
 
 using Json = nlohmann::json;
 
@@ -138,6 +143,16 @@ std::optional<ItemZoneDefinition> ReadZone(Reader& r, const Json& z, const std::
     return zone;
 }
 
+// The most pickups a zone can lay: its largest count of packs, each as big as its biggest pack.
+std::int64_t MostPickups(const ItemZoneDefinition& zone, const ItemTables& t) {
+    std::size_t biggest = 0;
+    for (const auto& entry : zone.rates)
+        if (const ItemPackDefinition* pack = t.FindPack(entry.pack))
+            biggest = std::max(biggest, pack->items.size());
+    const int packs = zone.maxAmount > zone.minAmount ? zone.maxAmount - 1 : zone.minAmount;
+    return static_cast<std::int64_t>(packs) * static_cast<std::int64_t>(biggest);
+}
+
 } // namespace
 
 std::string_view ItemKindName(ItemKind kind) {
@@ -206,9 +221,22 @@ ItemTables ItemTables::Parse(std::string_view text, const std::string& fileName)
                 continue;
             }
             std::vector<ItemZoneDefinition> read;
-            for (std::size_t i = 0; i < zones.size(); ++i)
-                if (auto zone = ReadZone(r, zones[i], field + "[" + std::to_string(i) + "]", tables))
-                    read.push_back(std::move(*zone));
+            std::int64_t laid = 0;
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                const std::string at = field + "[" + std::to_string(i) + "]";
+                auto zone = ReadZone(r, zones[i], at, tables);
+                if (!zone) continue;
+                const std::int64_t most = MostPickups(*zone, tables);
+                if (laid + most > MAX_WORLD_PICKUPS) {
+                    r.Error(at, "lays up to " + std::to_string(most) + " pickups, past the " +
+                                    std::to_string(MAX_WORLD_PICKUPS) +
+                                    " a world's zones may lay together (" + std::to_string(laid) +
+                                    " before it)");
+                    continue;
+                }
+                laid += most;
+                read.push_back(std::move(*zone));
+            }
             tables.worlds.emplace_back(world, std::move(read));
         }
     }

@@ -81,6 +81,31 @@ TEST_F(ItemTablesTest, EveryBadFieldIsNamedAndLeftOut) {
     EXPECT_EQ(t.ZonesFor("Desert")[0].rates.size(), 1u);
 }
 
+TEST_F(ItemTablesTest, AWorldsZonesLayAtMostWhatARaceCanSetUp) {
+    // Six-coin packs: zones of 300 packs (299 drawn at most) lay 1794, 1794 and 6 pickups; of 10,000 packs
+    // a zone took minutes to lay out.
+    const ItemTables t = ItemTables::Parse(
+        R"({"packs": {"six": [{"kind": "Coin", "count": 6}], "one": [{"kind": "Health"}]},
+            "worlds": {"City": [{"from": 0, "to": 1, "min": 1, "max": 300, "packs": {"six": 1, "one": 1}},
+                                {"from": 0, "to": 1, "min": 10000, "max": 10000, "packs": {"one": 1}},
+                                {"from": 0, "to": 1, "min": 1, "max": 300, "packs": {"six": 1}},
+                                {"from": 0, "to": 1, "min": 1, "max": 2, "packs": {"six": 1}}],
+                       "Snow": [{"from": 0, "to": 1, "min": 2000, "max": 2000, "packs": {"one": 1}}]}})",
+        "items.json");
+    const std::vector<std::string> expected = {
+        "items.json: worlds.City[1]: lays up to 10000 pickups, past the 2000 a world's zones may lay "
+        "together "
+        "(1794 before it)",
+        "items.json: worlds.City[2]: lays up to 1794 pickups, past the 2000 a world's zones may lay together "
+        "(1794 before it)",
+    };
+    EXPECT_EQ(t.errors, expected);
+    ASSERT_EQ(t.ZonesFor("City").size(), 2u);
+    EXPECT_EQ(t.ZonesFor("City")[0].maxAmount, 300);
+    EXPECT_EQ(t.ZonesFor("City")[1].maxAmount, 2);
+    EXPECT_EQ(t.ZonesFor("Snow").size(), 1u) << "exactly the most a world may lay";
+}
+
 TEST_F(ItemTablesTest, AnUnreadableOrDamagedFileFallsBackToTheBuiltInTables) {
     for (const ItemTables& t :
          {ItemTables::Load("/nonexistent/items.json"), ItemTables::Parse("{nope", "items.json")}) {
