@@ -23,6 +23,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/KeyValueStore.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
@@ -40,10 +41,24 @@ int App::Run() {
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
+    // One copy of the game to a data folder: a second would overwrite the first one's progress with its own.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
     std::unique_ptr<KeyValueStore> store;
-    if (DataDirectory::Ensure(dataDir))
+    std::unique_ptr<DataDirectoryLock> lock;
+    if (DataDirectory::Ensure(dataDir)) {
+        lock = std::make_unique<DataDirectoryLock>(dataDir);
+        if (lock->state() == DataDirectoryLock::State::InUse) {
+            const std::string holder = lock->detail().empty() ? "" : " (process " + lock->detail() + ")";
+            std::fprintf(stderr,
+                         "zorbel: the data folder %s is in use by another copy of the game%s; quit that one "
+                         "first, or give this one its own folder with --data-dir\n",
+                         dataDir.string().c_str(), holder.c_str());
+            return 1;
+        }
+        if (lock->state() == DataDirectoryLock::State::Unavailable)
+            Log::Warning(Log::Cat("The data folder can't be locked (", lock->detail(), ")"));
         store = KeyValueStore::Open(dataDir / KeyValueStore::DEFAULT_FILE_NAME);
+    }
     if (!store)
         Log::Error(
             Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));

@@ -12,8 +12,7 @@ namespace {
 
 // Runs one simulated race and returns its last output line as JSON (null on failure).
 nlohmann::json Simulate(const std::string& level, int seed) {
-    auto dataDir =
-        std::filesystem::temp_directory_path() / ("zorbel-sim-" + level + "-" + std::to_string(seed));
+    auto dataDir = apptest::TestDataDir("zorbel-sim-" + level + "-" + std::to_string(seed));
     std::string command = std::string(ZORBEL_BINARY) + " --headless --autopilot --json --level " + level +
                           " --seed " + std::to_string(seed) + " --data-dir '" + dataDir.string() +
                           "' 2>/dev/null";
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, RaceSimulatorTest,
                          ::testing::Values("Desert01", "Ocean01", "Snow01", "City01", "CityNight01"));
 
 TEST(RaceSimulatorLimitTest, ARaceCutShortByMaxSecondsIsATimeout) {
-    auto dataDir = std::filesystem::temp_directory_path() / "zorbel-sim-limit";
+    auto dataDir = apptest::TestDataDir("zorbel-sim-limit");
     std::string command = std::string(ZORBEL_BINARY) +
                           " --headless --autopilot --json --level Desert01 --max-seconds 5 --data-dir '" +
                           dataDir.string() + "' 2>/dev/null";
