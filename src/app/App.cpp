@@ -25,6 +25,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/QuitSignals.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
@@ -36,6 +37,7 @@
 namespace zorbel {
 
 int App::Run() {
+    QuitSignals::Install();
     if (m_options.seed) Random::InitState(*m_options.seed);
 
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
@@ -146,7 +148,7 @@ int App::Run() {
                 Log::Info(
                     Log::Cat("Simulating ", flow.level.levelName, " for at most ", limit, " s of racing"));
                 const std::int64_t frameCap = static_cast<std::int64_t>((limit + 60.0f) * 60.0f);
-                for (std::int64_t i = 0; i < frameCap; ++i) {
+                for (std::int64_t i = 0; i < frameCap && !QuitSignals::Received(); ++i) {
                     engine.Frame(TimeState::FIXED_DELTA_TIME);
                     if (race.result() && race.result()->over()) {
                         engine.RunFrames(60); // let the death's delayed notices land
@@ -156,8 +158,14 @@ int App::Run() {
                 }
             } else if (headless) {
                 Log::Info(Log::Cat("Racing ", flow.level.levelName, " headless for ", frames, " frames"));
-                for (std::int64_t i = 1; i < frames; ++i)
+                bool announced = false;
+                for (std::int64_t i = 1; i < frames && !QuitSignals::Received(); ++i) {
                     engine.Frame(TimeState::FIXED_DELTA_TIME);
+                    if (!announced && race.result() && race.result()->over()) {
+                        Log::Info(Log::Cat("The race is over: ", race.result()->result()));
+                        announced = true;
+                    }
+                }
             }
         }
         const double wallSeconds =
@@ -200,6 +208,8 @@ int App::Run() {
             summary["timeLeft"] = Game::TimeElapsed();
             std::printf("%s\n", summary.dump().c_str());
         }
+        if (const int signal = QuitSignals::Received())
+            Log::Info(Log::Cat("Quitting on ", QuitSignals::Name(signal), "; saving the progress"));
         progress.OnQuit();
     }
     LevelFlow::Install(nullptr);
