@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,14 @@ public:
             Error(field + "." + key, "not a number");
             return std::nullopt;
         }
-        return j[key].get<float>();
+        // A number past a float's range would become infinite: every count, offset and fraction here is
+        // small.
+        const float value = j[key].get<float>();
+        if (!std::isfinite(value)) {
+            Error(field + "." + key, "is out of range");
+            return std::nullopt;
+        }
+        return value;
     }
 
 private:
@@ -68,15 +76,16 @@ bool ReadPackEntry(Reader& r, const Json& e, const std::string& field, ItemPackD
     const auto count = r.Number(e, "count", field, 1.0f), step = r.Number(e, "step", field, 3.0f),
                arc = r.Number(e, "arc", field, 0.0f), side = r.Number(e, "side", field, 0.0f);
     if (!x || !y || !z || !count || !step || !arc || !side) return false;
-    const int n = static_cast<int>(*count);
-    if (n < 1 || static_cast<float>(n) != *count) {
+    if (*count < 1.0f || std::floor(*count) != *count) {
         r.Error(field + ".count", "must be a whole number of 1 or more");
         return false;
     }
-    if (static_cast<int>(pack.items.size()) + n > MAX_PACK_ITEMS) {
+    // Checked before the count becomes an int, which a count of 1e12 cannot be.
+    if (static_cast<float>(pack.items.size()) + *count > static_cast<float>(MAX_PACK_ITEMS)) {
         r.Error(field + ".count", "a pack holds at most " + std::to_string(MAX_PACK_ITEMS) + " pickups");
         return false;
     }
+    const int n = static_cast<int>(*count);
     for (int i = 0; i < n; ++i) {
         const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
         const float lift = *arc * 4.0f * u * (1.0f - u);
@@ -129,7 +138,7 @@ std::optional<ItemZoneDefinition> ReadZone(Reader& r, const Json& z, const std::
     }
     for (const auto& [pack, weight] : z["packs"].items()) {
         const std::string entry = field + ".packs." + pack;
-        if (!weight.is_number() || weight.get<float>() < 0.0f)
+        if (!weight.is_number() || !(weight.get<float>() >= 0.0f) || !std::isfinite(weight.get<float>()))
             r.Error(entry, "weight must be a number of 0 or more");
         else if (!t.FindPack(pack))
             r.Error(entry, "no pack of that name");

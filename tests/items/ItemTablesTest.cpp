@@ -81,6 +81,27 @@ TEST_F(ItemTablesTest, EveryBadFieldIsNamedAndLeftOut) {
     EXPECT_EQ(t.ZonesFor("Desert")[0].rates.size(), 1u);
 }
 
+TEST_F(ItemTablesTest, NumbersPastAFloatOrAnIntAreRefused) {
+    // A count that no int holds once ended the read in undefined behaviour; numbers past a float's range
+    // turned infinite and went on into the layout.
+    const ItemTables t = ItemTables::Parse(
+        R"({"packs": {"huge": [{"kind": "Coin", "count": 1e12}], "endless": [{"kind": "Coin", "count": 1e39}],
+                      "far": [{"kind": "Coin", "x": -1e39}], "good": [{"kind": "Coin"}]},
+            "worlds": {"City": [{"from": 0, "to": 1e39, "min": 1, "max": 2, "packs": {"good": 1}},
+                                {"from": 0, "to": 1, "min": 1, "max": 2, "packs": {"good": 1e39}}]}})",
+        "items.json");
+    const std::vector<std::string> expected = {
+        "items.json: packs.endless[0].count: is out of range",
+        "items.json: packs.far[0].x: is out of range",
+        "items.json: packs.huge[0].count: a pack holds at most 64 pickups",
+        "items.json: worlds.City[0].to: is out of range",
+        "items.json: worlds.City[1].packs.good: weight must be a number of 0 or more",
+        "items.json: worlds.City[1].packs: no usable pack",
+    };
+    EXPECT_EQ(t.errors, expected);
+    EXPECT_TRUE(t.ZonesFor("City").empty());
+}
+
 TEST_F(ItemTablesTest, AWorldsZonesLayAtMostWhatARaceCanSetUp) {
     // Six-coin packs: zones of 300 packs (299 drawn at most) lay 1794, 1794 and 6 pickups; of 10,000 packs
     // a zone took minutes to lay out.
