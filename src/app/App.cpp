@@ -31,7 +31,9 @@
 #include "flow/RecordRiderProgress.h"
 #include "hud/HudScenes.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/QuitSignals.h"
 #include "progress/GamePrefs.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
@@ -55,9 +57,14 @@ bool Playable(const std::string& levelName) {
     return !HasFlag(GamePrefs::GetLevelStatus(levelName), LevelStatus::Bloked) &&
            !GamePrefs::GetLevelGoldBlock(levelName);
 }
+// The player quit (a quit button) or the system asked the game to end.
+bool Quitting() {
+    return Application::isQuitting() || QuitSignals::Received() != 0;
+}
 } // namespace
 
 int App::Run() {
+    QuitSignals::Install();
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
@@ -67,7 +74,25 @@ int App::Run() {
     // The progress report only reads: a data folder that has never been used is reported empty, not made.
     std::error_code noFile;
     const bool reportOnly = m_options.showProgress && !std::filesystem::exists(storeFile, noFile);
-    if (!reportOnly && DataDirectory::Ensure(dataDir)) store = KeyValueStore::Open(storeFile);
+    // One copy of the game to a data folder: a second would overwrite the first one's progress with its own.
+    std::unique_ptr<DataDirectoryLock> lock;
+    if (!reportOnly && DataDirectory::Ensure(dataDir)) {
+        if (!m_options.showProgress) {
+            lock = std::make_unique<DataDirectoryLock>(dataDir);
+            if (lock->state() == DataDirectoryLock::State::InUse) {
+                const std::string holder = lock->detail().empty() ? "" : " (process " + lock->detail() + ")";
+                std::fprintf(
+                    stderr,
+                    "zorbel: the data folder %s is in use by another copy of the game%s; quit that one "
+                    "first, or give this one its own folder with --data-dir\n",
+                    dataDir.string().c_str(), holder.c_str());
+                return 1;
+            }
+            if (lock->state() == DataDirectoryLock::State::Unavailable)
+                Log::Warning(Log::Cat("The data folder can't be locked (", lock->detail(), ")"));
+        }
+        store = KeyValueStore::Open(storeFile);
+    }
     if (!store && !reportOnly)
         Log::Error(
             Log::Cat("No settings store in ", dataDir.string(), ": nothing will be saved this session"));
@@ -196,7 +221,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         Log::Info(Log::Cat("Simulating ", level.levelName, " for at most ", limit, " s of racing"));
         const std::int64_t frameCap = static_cast<std::int64_t>((limit + 90.0f) * 60.0f);
         int after = -1;
-        for (std::int64_t i = 0; i < frameCap && after != 0 && !Application::isQuitting(); ++i) {
+        for (std::int64_t i = 0; i < frameCap && after != 0 && !Quitting(); ++i) {
             engine.Frame(TimeState::FIXED_DELTA_TIME);
             if (after > 0) {
                 --after;
@@ -210,8 +235,15 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
         if (headless) {
             Log::Info(Log::Cat("Running headless for ", frames, " frames"));
-            for (std::int64_t i = 1; i < frames && !Application::isQuitting(); ++i)
+            bool announced = false;
+            for (std::int64_t i = 1; i < frames && !Quitting(); ++i) {
                 engine.Frame(TimeState::FIXED_DELTA_TIME);
+                if (!announced && director->ended()) {
+                    const RaceResult* result = RaceAssembly::Result();
+                    Log::Info(Log::Cat("The race is over: ", result ? result->result() : ""));
+                    announced = true;
+                }
+            }
         }
     }
     const double wallSeconds =
@@ -268,6 +300,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         summary["timeLeft"] = Game::TimeElapsed();
         std::printf("%s\n", summary.dump().c_str());
     }
+    if (const int signal = QuitSignals::Received())
+        Log::Info(Log::Cat("Quitting on ", QuitSignals::Name(signal), "; saving the progress"));
     progress.OnQuit();
     services.OnQuit();
     return exitCode;

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "progress/GamePrefs.h"
+#include "progress/SaveLimits.h"
 #include "rider/IPlayerPresentation.h"
 #include "rider/Player.h"
 #include "rider/RiderPart.h"
@@ -51,7 +52,7 @@ void PhysicItem::OnCollisionEnter(const Collision& collision) {
     presentation.Find(rider->gameObject());
     if (IPlayerPresentation* p = presentation.Get()) p->PostAudioEvent(SOUND_EVENT);
 
-    const std::uint64_t count = GamePrefs::CountPhysicItem() + 1;
+    const std::uint64_t count = SaveLimits::Add(GamePrefs::CountPhysicItem(), std::uint64_t{1});
     GamePrefs::SetCountPhysicItem(count);
     onAchievementProgress().Invoke(count / 10);
 }

@@ -376,8 +376,7 @@ void GamePrefs::SetLevelSkull(const std::string& levelName, SkullType skullType)
         break;
     }
     if (!flag) return;
-    // A record already holding the most skulls its count can (an edited save) keeps that many.
-    if (!*flag && Data().skulls < std::numeric_limits<int>::max()) Data().skulls += 1;
+    if (!*flag) Data().skulls = SaveLimits::Add(Data().skulls, 1);
     *flag = true;
 }
 

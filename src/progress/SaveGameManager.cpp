@@ -259,8 +259,8 @@ void SaveGameManager::OnFinishRead(const std::string& fileName, const std::vecto
     std::optional<GameData> record = GameDataNrbf::Read(data, &error);
     if (!record) {
         // Whatever the slot holds, it is not a record: the local one stays the working copy.
-        Log::Error(Log::Cat("SaveGameManager: cloud slot '", fileName, "' holds no readable record (", error,
-                            "); the local record stays"));
+        Log::Error(Log::Cat("SaveGameManager: cloud slot '", Log::Printable(fileName),
+                            "' holds no readable record (", error, "); the local record stays"));
         onReload();
         return;
     }

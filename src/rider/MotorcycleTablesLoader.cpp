@@ -1,12 +1,11 @@
 #include "rider/MotorcycleTablesLoader.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ContentChecker.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -177,25 +176,26 @@ std::vector<Row> ReadRows(Checker& c, const Json& obj, const std::string& path, 
 } // namespace
 
 std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_errors = {Log::Cat(path, ": cannot be read")};
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        m_errors = {Log::Cat(path, ": ",
+                             problem == BoundedJson::Problem::Unreadable ? "cannot be read"
+                                                                         : BoundedJson::Words(problem))};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(text, path);
 }
 
 std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadText(std::string_view text,
                                                                  std::string_view fileName) {
     m_errors.clear();
     Checker c(fileName, m_errors);
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        c.Fail("(file)", "is not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        c.Fail("(file)", parsed.Why());
         return std::nullopt;
     }
+    const Json& root = parsed.json;
     if (!c.Object(root, "(file)", {"motorcycles", "helmets"})) return std::nullopt;
 
     MotorcycleTables tables;

@@ -16,9 +16,9 @@ using apptest::GameRun;
 
 // Runs the game binary with arguments; stdout and stderr together.
 GameRun RunGame(const std::string& args) {
-    auto dataDir =
-        std::filesystem::temp_directory_path() /
-        ("zorbel-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A data folder of its own: one copy of the game at a time may use a folder.
+    auto dataDir = apptest::TestDataDir(
+        "zorbel-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameRun run = apptest::RunGameBinary("--data-dir '" + dataDir.string() + "' " + args);
     std::filesystem::remove_all(dataDir);
     return run;

@@ -10,6 +10,17 @@
 namespace zorbel {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 class LevelCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +104,9 @@ TEST_F(LevelCatalogTest, BadListsAreRefusedWithTheReason) {
         EXPECT_TRUE(HasError(catalog, c.error))
             << c.text << " gave: " << (catalog.errors().empty() ? "" : catalog.errors().front());
     }
+    WriteList(R"({"levels": )" + Nested(87000) + "}");
+    LevelCatalog deep = LevelCatalog::Load(dir);
+    EXPECT_TRUE(HasError(deep, "levels.json: nests objects and lists deeper than 64 levels"));
     LevelCatalog missing = LevelCatalog::Load(dir / "nowhere");
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(HasError(missing, "levels.json: can't be read"));

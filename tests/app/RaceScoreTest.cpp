@@ -28,7 +28,7 @@ nlohmann::json LastLine(const std::string& output) {
 // A whole race with powers in both slots: the autopilot collects, overtakes, builds combos and fires what it
 // carries, and the summary counts all of it.
 TEST(RaceScoreTest, TheAutopilotScoresAndFiresThePowersItCarries) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "zorbel-race-score";
+    const auto dataDir = TestDataDir("zorbel-race-score");
     const GameRun run =
         RunGameBinary("--headless --autopilot --json --unlock-all --level Desert01 --seed 2 --powers "
                       "UFO:3,GodHand:3 --data-dir '" +

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "progress/GameDataNrbf.h"
 #include "progress/GamePrefs.h"
 #include "progress/LocalStorage.h"
@@ -268,6 +268,18 @@ TEST_F(SaveGameManagerTest, SlotThatHoldsNoRecordLeavesTheLocalOne) {
     EXPECT_EQ(Manager().fileName(), nameBefore);
     EXPECT_EQ(GamePrefs::Money(), 50u);
     EXPECT_EQ(m_store->GetString("GameData"), storedBefore);
+}
+
+TEST_F(SaveGameManagerTest, ASlotNameFromTheCloudIsLoggedEscapedAndShort) {
+    Start();
+    m_engine->RunFrames(1);
+    LogCapture log;
+    m_cloud->onFinishRead("\x1b[31mslot" + std::string(4096, 'x'), {1, 2, 3}, 1.0f, "junk");
+    ASSERT_TRUE(log.Contains(LogLevel::Error, "slot '\\x1b[31mslot"));
+    for (const LogEntry& e : log.Entries()) {
+        EXPECT_LT(e.message.size(), 300u);
+        EXPECT_EQ(e.message.find('\x1b'), std::string::npos);
+    }
 }
 
 TEST_F(SaveGameManagerTest, FailedRequestRaisesReloadAndIsNotRetried) {

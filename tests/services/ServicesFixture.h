@@ -14,7 +14,7 @@
 #include "core/GameSceneFixture.h"
 #include "engine/SceneManager.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "platform/services/FolderCloudSlots.h"
 #include "platform/services/LocalAnalyticsFile.h"
 #include "platform/services/LocalGamesService.h"

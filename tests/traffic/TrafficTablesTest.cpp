@@ -28,6 +28,17 @@ Json ValidFile() {
     return file;
 }
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST(TrafficTables, TheShippedFileLoadsWithEveryWorld) {
     TrafficTablesLoader loader;
     auto tables = loader.LoadFile(std::string(ZORBEL_CONTENT_DIR) + "/traffic.json");
@@ -100,6 +111,9 @@ TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
     EXPECT_EQ(loader.Errors(), expected);
     EXPECT_FALSE(loader.LoadText("{ not json", "traffic.json"));
     EXPECT_EQ(loader.Errors(), std::vector<std::string>{"traffic.json: file: is not valid JSON"});
+    EXPECT_FALSE(loader.LoadText(R"({"worlds": )" + Nested(87000) + "}", "traffic.json"));
+    EXPECT_EQ(loader.Errors(),
+              std::vector<std::string>{"traffic.json: file: nests objects and lists deeper than 64 levels"});
 }
 
 TEST(TrafficTables, ABrokenOrMissingFileFallsBackToTheBuiltInTraffic) {

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "platform/KeyValueStore.h"
+#include "platform/QuitSignals.h"
 #include "progress/ProgressBootstrap.h"
 #include "scoring/results/ResultsScene.h"
 #include "services/ServicesBootstrap.h"
@@ -60,9 +61,11 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     } else if (options.headless || ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
         const std::int64_t frames = options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
         Log::Info(Log::Cat("Showing scene ", name, " headless for ", frames, " frames"));
-        for (std::int64_t i = 0; i < frames; ++i)
+        for (std::int64_t i = 0; i < frames && !QuitSignals::Received(); ++i)
             engine.Frame(TimeState::FIXED_DELTA_TIME);
     }
+    if (const int signal = QuitSignals::Received())
+        Log::Info(Log::Cat("Quitting on ", QuitSignals::Name(signal), "; saving the progress"));
     progress.OnQuit();
     services.OnQuit();
     return exitCode;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/math/Mathf.h"
 
@@ -320,6 +321,8 @@ std::string Pretty(const OrderedJson& value, int indent) {
 
 } // namespace
 
+static_assert(LevelFormat::MAX_FILE_BYTES == BoundedJson::MAX_BYTES);
+
 LevelLoadResult LevelFormat::Load(const std::filesystem::path& file) {
     LevelLoadResult result;
     std::error_code ec;
@@ -350,17 +353,16 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
         result.error = fileName + ": larger than 4 MiB";
         return result;
     }
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
         // Say where it broke: the parser's own message names the byte.
-        try {
-            const Json again = Json::parse(text.begin(), text.end());
-            result.error = fileName + ": is not valid JSON" + (again.is_discarded() ? "" : "");
-        } catch (const Json::exception& e) {
-            result.error = fileName + ": is not valid JSON (" + e.what() + ")";
-        }
+        result.error =
+            fileName + ": " +
+            (parsed.problem == BoundedJson::Problem::NotJson ? "is not valid JSON (" + parsed.detail + ")"
+                                                             : parsed.Why());
         return result;
     }
+    const Json& doc = parsed.json;
     if (!doc.is_object()) {
         result.error = fileName + ": must hold one JSON object";
         return result;
@@ -393,7 +395,8 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
     auto parsedWorld =
         world->is_string() ? WorldFromName(world->get_ref<const std::string&>()) : std::nullopt;
     if (!parsedWorld) {
-        c.Fail("world", "must be one of Desert, Ocean, Snow, City, CityNight, not " + world->dump());
+        c.Fail("world",
+               "must be one of Desert, Ocean, Snow, City, CityNight, not " + BoundedJson::Describe(*world));
         return result;
     }
     def.world = *parsedWorld;

@@ -17,6 +17,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/QuitSignals.h"
 
 namespace zorbel {
 
@@ -93,7 +94,7 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
     FrameLimiter limiter(FRAME_RATE_CAP);
     limiter.Wait();
     for (std::int64_t frame = 0; !window->ShouldClose() && !Application::isQuitting() &&
-                                 (options.frames <= 0 || frame < options.frames);
+                                 !QuitSignals::Received() && (options.frames <= 0 || frame < options.frames);
          ++frame) {
         float dt = std::min(static_cast<float>(limiter.Wait()), MAX_FRAME_SECONDS);
         if (dt <= 0.0f) dt = static_cast<float>(1.0 / FRAME_RATE_CAP);

@@ -1,7 +1,6 @@
 #include "engine/animation/AnimatorControllerLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <set>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClipBinding.h"
 
@@ -506,9 +506,10 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadText(std::stri
                                                                        std::vector<std::string>* errors) {
     Reader reader(source);
     auto controller = std::make_shared<AnimatorController>(Stem(source));
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reader.Error("(file)", "not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    const json& root = parsed.json;
+    if (!parsed.ok()) {
+        reader.Error("(file)", parsed.Why("not valid JSON"));
     } else if (!root.is_object()) {
         reader.Error("(file)", "must hold one object");
     } else {
@@ -533,16 +534,16 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadText(std::stri
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadFile(const std::filesystem::path& path,
                                                                        std::vector<std::string>* errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::string message = path.string() + ": (file): cannot be read";
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        std::string message =
+            path.string() + ": (file): " +
+            (problem == BoundedJson::Problem::Unreadable ? "cannot be read" : BoundedJson::Words(problem));
         Log::Error(message);
         if (errors) *errors = {message};
         return std::make_shared<AnimatorController>(path.stem().string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path.string(), errors);
+    return LoadText(text, path.string(), errors);
 }
 
 } // namespace zorbel

@@ -12,10 +12,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "progress/GamePrefs.h"
+#include "progress/SaveLimits.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
 #include "scoring/MoneyManager.h"
-#include "scoring/Saturating.h"
 #include "scoring/Stats.h"
 #include "scoring/results/StatsAnimationCoins.h"
 #include "scoring/results/StatsCheck.h"
@@ -75,10 +75,10 @@ void StatsUI::Start() {
     // Shown again over the same race, the total leaves out what this race was paid already, so the count-up
     // runs as the first time and lands on the stored total.
     const PaidBonus paid = record ? s_paidBonus.Get() : PaidBonus{false, 0};
-    m_money = record ? Saturating::Sub(GamePrefs::Money(), paid.coins) : 0;
+    m_money = record ? SaveLimits::Sub(GamePrefs::Money(), paid.coins) : 0;
     if (record && coins) {
         if (StatsUpdateText* total = totalMoneyText.Get())
-            total->SetText(Saturating::Sub(m_money, RunCoins()), false);
+            total->SetText(SaveLimits::Sub(m_money, RunCoins()), false);
         if (StatsUpdateText* run = moneyText.Get()) run->SetText(0, false);
     } else if (StatsUpdateText* total = totalMoneyText.Get()) {
         // Without the run's coins the total before the run is the stored one; left unset, the timeline
@@ -107,7 +107,7 @@ void StatsUI::Start() {
 
     if (record && !paid.paid) {
         const std::uint64_t before = GamePrefs::Money();
-        GamePrefs::SetMoney(Saturating::Add(before, StatsGoals::Bonus(extraMoneyBySkull, m_skullCount)));
+        GamePrefs::SetMoney(SaveLimits::Add(before, StatsGoals::Bonus(extraMoneyBySkull, m_skullCount)));
         s_paidBonus = PaidBonus{true, GamePrefs::Money() - before};
         GamePrefs::ForceSave();
         ReportWin();
@@ -218,7 +218,7 @@ void StatsUI::OnExtraMoneyForSkull(SkullStats skull) {
 
 void StatsUI::OnExtraMoneyForSkullAdd(SkullStats skull) {
     if (!CountHolds(skull)) return;
-    m_money = Saturating::Add<std::uint64_t>(m_money, extraMoneyBySkull);
+    m_money = SaveLimits::Add<std::uint64_t>(m_money, extraMoneyBySkull);
     if (StatsUpdateText* total = totalMoneyText.Get()) total->SetText(m_money, true, true);
 }
 

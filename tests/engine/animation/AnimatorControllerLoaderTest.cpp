@@ -7,6 +7,17 @@
 namespace zorbel::enginetest {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 using GraphFiles = AnimationTest;
 const std::filesystem::path CONTENT = std::filesystem::path(ZORBEL_CONTENT_DIR) / "animation";
 
@@ -25,6 +36,8 @@ TEST_F(GraphFiles, BadFieldsAreNamedAndGiveAnEmptyGraph) {
     };
     const Case cases[] = {
         {"{ nope", "bad.json: (file): not valid JSON"},
+        {R"({"states": )" + Nested(87000) + "}",
+         "bad.json: (file): nests objects and lists deeper than 64 levels"},
         {"[1, 2]", "bad.json: (file): must hold one object"},
         {R"({"parameters": []})", "bad.json: states: missing"},
         {File(R"(, "transitions": [{"from": "A", "to": "C", "conditions": [{"parameter": "go"}]}])"),

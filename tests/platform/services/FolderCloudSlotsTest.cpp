@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "platform/services/FolderCloudSlots.h"
 #include "platform/services/MainLoopQueue.h"
 #include "platform/services/SlotFile.h"

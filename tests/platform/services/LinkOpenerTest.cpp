@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "platform/services/MainLoopQueue.h"
 #include "platform/services/XdgLinkOpener.h"
 

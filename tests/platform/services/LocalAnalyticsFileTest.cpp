@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "platform/services/LocalAnalyticsFile.h"
 
 namespace zorbel {

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/MainLoopQueue.h"
 
