@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace zorbel {
+
+/// OpenAL Soft as the game's sound output; its headers stay in OpenAlBackend.cpp.
+class OpenAlBackend {
+public:
+    OpenAlBackend() = delete;
+
+    /// The default output device; null (with the reason in `error`) when there is none, as on a machine with
+    /// no sound card.
+    static std::unique_ptr<AudioBackend> OpenDevice(std::string& error);
+    /// OpenAL Soft's loopback renderer: no device at all, stereo 16-bit at `rate` mixed as Advance runs and
+    /// handed to the output sink. Null (with the reason) when the library lacks ALC_SOFT_loopback.
+    static std::unique_ptr<AudioBackend> OpenLoopback(int rate, std::string& error);
+};
+
+} // namespace zorbel
