@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/GameButton.h"
 #include "ui/UI/GameButton.h"
@@ -92,6 +94,8 @@ TEST_F(GameButtonTest, ThePressGrowsTheButtonAndStopsWritingAtEitherEnd) {
 }
 
 TEST_F(GameButtonTest, TheSoundIsOptional) {
+    engine().GetSystem<AudioSystem>().clips().Add(
+        AudioClip::FromSamples("brake", std::vector<std::int16_t>(44100, 1000), 1, 44100));
     HoldButton* silent = Make("Silent", 100);
     HoldButton* brake = Make("Brake", 500, "brake");
     Frame();
