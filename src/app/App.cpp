@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "app/AppAudio.h"
 #include "app/LevelCatalog.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RacePowers.h"
@@ -95,6 +96,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         // The save manager and the progress facade live from the first frame to the last, in every mode.
         ProgressBootstrap progress;
         progress.Start(store, dataDir);
+        AppAudio::Start(m_options, headless || m_options.screenshot || m_options.benchRender, contentDir);
         catalog.RegisterScenes();
         SceneManager::LoadScene(flow.level.levelName);
 
@@ -102,7 +104,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
 
         // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
-        RaceSetup race(contentDir, flow.level.isNight);
+        RaceSetup race(contentDir, flow.level.isNight, std::string(world));
         RacePowers::Configure(contentDir, m_options.powers);
         race.Start(0, PlayerManager::CHARACTER_OTTO);
         engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
@@ -192,6 +194,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             summary["timeLeft"] = Game::TimeElapsed();
             std::printf("%s\n", summary.dump().c_str());
         }
+        if (!AppAudio::Finish(m_options) && exitCode == 0) exitCode = 1;
         progress.OnQuit();
     }
     return exitCode;

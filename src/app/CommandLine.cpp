@@ -55,6 +55,8 @@ std::string UsageText() {
            "                      limit plus 30)\n"
            "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
+           "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
+           "                      1/60 s a frame the same seed gives the same file\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -121,6 +123,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--data-dir needs a folder";
              o.dataDir = v;
+             return "";
+         }},
+        {"--record-audio",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--record-audio needs a file name";
+             o.recordAudio = v;
              return "";
          }},
         {"--screenshot",

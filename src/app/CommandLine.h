@@ -39,6 +39,8 @@ struct CommandLine {
     std::optional<std::string> scene;
     /// The two power slots the race carries instead of the stored ones (--powers).
     std::optional<std::array<BoostData, 2>> powers;
+    /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
+    std::optional<std::filesystem::path> recordAudio;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

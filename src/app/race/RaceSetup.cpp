@@ -8,6 +8,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceScoring.h"
+#include "audio/AudioContent.h"
 #include "camera/RaceCameraTemplate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,15 +33,21 @@ void AddModel(GameObject* rider, int type, int character, bool night) {
 }
 } // namespace
 
-RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) : m_contentDir(contentDir) {
+RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night, std::string world)
+    : m_contentDir(contentDir), m_world(std::move(world)) {
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
-    for (Motocycle& m : m_motocycles) {
+    const AudioContent& sound = AudioContent::Current();
+    for (std::size_t i = 0; i < m_motocycles.size(); ++i) {
+        Motocycle& m = m_motocycles[i];
         if (m.male) riders.ApplyTo(*m.male, "Otto");
         if (m.famele) riders.ApplyTo(*m.famele, "Lola");
         AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
         AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
+        const std::string& name = tables.motorcycles[i].name;
+        if (m.male) sound.DressRider(*m.male, name);
+        if (m.famele) sound.DressRider(*m.famele, name);
     }
     m_camera = RaceCameraTemplate::Create();
     m_traffic.Load(contentDir);
@@ -56,6 +63,8 @@ void RaceSetup::Start(int motocycle, int character) {
     manager->motocycle = motocycle;
     manager->character = character;
     m_result = race->AddComponent<RaceResult>();
+    // Until the pre-race page's start button plays the race music, the race plays it itself.
+    AudioContent::Current().AttachRace(*race, m_world, true);
     race->AddComponent<RaceCountdown>();
     m_traffic.Start(race);
     RaceItems::Start(race, m_contentDir);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/race/RaceTraffic.h"
@@ -19,8 +20,9 @@ enum class RaceDriver { Desktop, Autopilot };
 /// models, the rider manager, the follow camera, the finish line, and the result watcher.
 class RaceSetup {
 public:
-    /// Builds the templates once per engine (models, motorcycle tables from `contentDir`).
-    explicit RaceSetup(const std::filesystem::path& contentDir, bool night);
+    /// Builds the templates once per engine (models, motorcycle tables from `contentDir`, and their sounds);
+    /// the race plays `world`'s music.
+    explicit RaceSetup(const std::filesystem::path& contentDir, bool night, std::string world = {});
 
     /// Adds the race to the active scene; the rider and its camera appear on the next frame.
     void Start(int motocycle, int character);
@@ -33,6 +35,7 @@ public:
 private:
     std::vector<Motocycle> m_motocycles;
     std::filesystem::path m_contentDir;
+    std::string m_world;
     Ref<GameObject> m_camera;
     Ref<RaceResult> m_result;
     RaceTraffic m_traffic;

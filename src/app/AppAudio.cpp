@@ -1,0 +1,50 @@
+#include "app/AppAudio.h"
+
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "audio/AudioContent.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
+
+#ifndef ZORBEL_SOUND_DIR
+#define ZORBEL_SOUND_DIR "audio"
+#endif
+
+namespace zorbel {
+
+std::filesystem::path AppAudio::SoundDir() {
+    return ZORBEL_SOUND_DIR;
+}
+
+void AppAudio::Start(const CommandLine& options, bool headless, const std::filesystem::path& contentDir) {
+    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
+    // A recording needs the renderer that hands over what it mixes; headless there is no device to play to.
+    AudioOutput output = AudioOutput::Device;
+    if (options.recordAudio || headless) output = AudioOutput::Loopback;
+    if (options.benchRender && !options.recordAudio) output = AudioOutput::Null;
+    audio.UseOutput(output);
+    AudioContent& content = AudioContent::Load(contentDir, {SoundDir() / "sfx", SoundDir() / "music"});
+    content.CreateManagers();
+    if (options.recordAudio) {
+        std::string error;
+        if (!audio.StartRecording(*options.recordAudio, error))
+            std::fprintf(stderr, "zorbel: can't record the sound: %s\n", error.c_str());
+    }
+}
+
+bool AppAudio::Finish(const CommandLine& options) {
+    if (!options.recordAudio) return true;
+    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
+    if (!audio.recording()) return false;
+    std::string error;
+    if (audio.StopRecording(error)) {
+        Log::Info(Log::Cat("Recorded the sound into ", options.recordAudio->string()));
+        return true;
+    }
+    std::fprintf(stderr, "zorbel: the sound recording failed: %s\n", error.c_str());
+    return false;
+}
+
+} // namespace zorbel
