@@ -90,6 +90,7 @@ void MusicManager::SetClip(const std::shared_ptr<AudioClip>& clip) {
         m_currentEvent != MusicEvents::Win && m_currentEvent != MusicEvents::Lost && !lastOfOneShot;
     source->Play();
     m_currentClip = clip;
+    m_lastPosition = 0.0f;
 }
 
 Routine MusicManager::ChangeClip(std::shared_ptr<AudioClip> clip, bool fade) {
@@ -124,7 +125,12 @@ void MusicManager::Update() {
     if (m_currentEvent == MusicEvents::None || !source || !source->isPlaying() || m_oneShootFinish ||
         !m_currentClip || !m_currentMusic || m_currentMusic->clips.size() < 2 || m_isFadeOut)
         return;
-    if (source->time() < m_currentClip->length() - fadeTime) return;
+    // The change begins fadeTime before the clip's end; with no time to spare, at the end itself, which a
+    // looping clip only shows by starting over.
+    const float position = source->time();
+    const bool wrapped = position < m_lastPosition;
+    m_lastPosition = position;
+    if (position < m_currentClip->length() - fadeTime && !wrapped) return;
     if (m_currentMusic->oneShoot &&
         m_currentClipIndex + 1 >= static_cast<int>(m_currentMusic->clips.size())) {
         // The last clip of a one-shot music is over: silence until another music is asked for.

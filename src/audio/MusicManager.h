@@ -92,6 +92,7 @@ private:
     int m_currentClipIndex = 0;
     bool m_isFadeOut = false;
     bool m_oneShootFinish = false;
+    float m_lastPosition = 0.0f;
     RoutineHandle m_change;
 };
 

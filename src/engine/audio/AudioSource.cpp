@@ -26,6 +26,7 @@ void AudioSource::Play() {
     m_mixerVersion = 0;
     m_system = &system;
     if (!m_playback.Start(system, clip, loop, Params(0.0f))) return;
+    ++m_plays;
     if (!m_tracked) system.Track(this);
 }
 

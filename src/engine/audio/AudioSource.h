@@ -48,6 +48,8 @@ public:
     bool isPaused() const;
     /// Seconds into the clip; 0 when stopped.
     float time() const;
+    /// Times it has started playing (what a listener heard begin).
+    std::uint64_t playCount() const { return m_plays; }
     /// The backend voice it holds while it plays (0 otherwise): what tests and tools ask the backend about.
     AudioVoiceId voice() const { return m_playback.voice(); }
 
@@ -67,6 +69,7 @@ private:
     std::string m_groupName;
     Vector3 m_lastPosition;
     bool m_hasLastPosition = false;
+    std::uint64_t m_plays = 0;
 };
 
 } // namespace zorbel
