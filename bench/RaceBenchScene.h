@@ -23,15 +23,17 @@ class RaceBenchScene {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    /// `setUp` runs on the new engine before the scene loads (physics settings, say).
-    RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
+    /// `setUp` runs on the new engine before the scene loads (physics settings, say); `world` names the
+    /// music the race plays, when its sound is set up.
+    RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {},
+                   const std::string& world = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
         m_catalog.RegisterScenes();
         SceneManager::LoadScene(level);
-        m_race.emplace(ZORBEL_CONTENT_DIR, night);
+        m_race.emplace(ZORBEL_CONTENT_DIR, night, world);
         m_race->Start(0, 0);
     }
 

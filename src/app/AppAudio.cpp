@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlBackend.h"
 
 #ifndef ZORBEL_SOUND_DIR
 #define ZORBEL_SOUND_DIR "audio"
@@ -20,10 +21,12 @@ std::filesystem::path AppAudio::SoundDir() {
 
 void AppAudio::Start(const CommandLine& options, bool headless, const std::filesystem::path& contentDir) {
     AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
-    // A recording needs the renderer that hands over what it mixes; headless there is no device to play to.
+    // A recording needs the renderer that hands over what it mixes. Headless with nobody to hear it, mixing
+    // would only halve the race simulator's speed: the silent backend keeps every voice's time the same way.
     AudioOutput output = AudioOutput::Device;
-    if (options.recordAudio || headless) output = AudioOutput::Loopback;
-    if (options.benchRender && !options.recordAudio) output = AudioOutput::Null;
+    if (headless || options.benchRender) output = AudioOutput::Null;
+    if (options.recordAudio) output = AudioOutput::Loopback;
+    if (output == AudioOutput::Device) OpenAlBackend::UseSettingsFile(contentDir / "audio" / "alsoft.conf");
     audio.UseOutput(output);
     AudioContent& content = AudioContent::Load(contentDir, {SoundDir() / "sfx", SoundDir() / "music"});
     content.CreateManagers();

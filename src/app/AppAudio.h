@@ -8,9 +8,9 @@ namespace zorbel {
 struct CommandLine;
 
 /// The program's sound: the output (the sound card when playing in a window, OpenAL Soft's loopback
-/// renderer headless or when recording, silence for the render benchmark), the sound content and the
-/// persistent sound managers, and the recording asked for with --record-audio. No sound device never stops
-/// the game: it says so once and plays on silently.
+/// renderer when recording, the silent backend headless otherwise), the sound content and the persistent
+/// sound managers, and the recording asked for with --record-audio. No sound device never stops the game:
+/// it says so once and plays on silently.
 class AppAudio {
 public:
     /// Sets the engine's sound up; call with the engine running and the progress record loaded.

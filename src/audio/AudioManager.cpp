@@ -15,6 +15,7 @@ void AudioManager::Set(const char* parameter, float db) {
 }
 
 void AudioManager::UpdateMute() {
+    if (!instnace) return; // nothing to set, and no reason to ask the settings
     Set(MUSIC_INGAME_VOLUME, GamePrefs::MusicIngameMute() ? MUTED : GamePrefs::MusicLevel());
     Set(MUSIC_VOLUME, GamePrefs::MusicMute() ? MUTED : GamePrefs::MusicLevel());
     SetSFX(GamePrefs::SfxMute() ? MUTED : GamePrefs::SfxLevel());
@@ -38,6 +39,7 @@ void AudioManager::MuteSFX() {
 }
 
 void AudioManager::UnMuteSFX() {
+    if (!instnace) return;
     Set(SFX_VOLUME, GamePrefs::SfxMute() ? MUTED : GamePrefs::SfxLevel());
 }
 
@@ -46,6 +48,7 @@ void AudioManager::MuteMusic() {
 }
 
 void AudioManager::UnMuteMusic() {
+    if (!instnace) return;
     Set(MUSIC_VOLUME, GamePrefs::MusicMute() ? MUTED : GamePrefs::MusicLevel());
 }
 

@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -323,6 +325,12 @@ private:
 };
 
 } // namespace
+
+void OpenAlBackend::UseSettingsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    setenv("ALSOFT_CONF", path.string().c_str(), 0);
+}
 
 std::unique_ptr<AudioBackend> OpenAlBackend::OpenDevice(std::string& error) {
     ALCdevice* device = alcOpenDevice(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@ class OpenAlBackend {
 public:
     OpenAlBackend() = delete;
 
+    /// OpenAL Soft's settings file for the game (its buffering), read once, when the first device opens: call
+    /// before that. A file the person running the game named already (ALSOFT_CONF) is left in place.
+    static void UseSettingsFile(const std::filesystem::path& path);
     /// The default output device; null (with the reason in `error`) when there is none, as on a machine with
     /// no sound card.
     static std::unique_ptr<AudioBackend> OpenDevice(std::string& error);
