@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "rider/IPlayerEngineInput.h"
 #include "rider/IPlayerGround.h"
+#include "rider/Player.h"
 #include "rider/PlayerEngine.h"
 #include "rider/SpeedScale.h"
 
@@ -116,6 +117,16 @@ void PlayerAudio::Pause() {
 void PlayerAudio::Resume() {
     for (const Ref<AudioSource>& channel : m_channels)
         if (AudioSource* source = channel.Get()) source->UnPause();
+}
+
+void PlayerAudio::PauseRider() {
+    if (Player* rider = Player::instance)
+        if (auto* sound = rider->GetComponent<PlayerAudio>()) sound->Pause();
+}
+
+void PlayerAudio::ResumeRider() {
+    if (Player* rider = Player::instance)
+        if (auto* sound = rider->GetComponent<PlayerAudio>()) sound->Resume();
 }
 
 void PlayerAudio::DisableAll() {

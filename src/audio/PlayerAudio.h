@@ -50,6 +50,10 @@ public:
     void Resume();
     /// Switches every channel off.
     void DisableAll();
+    /// Pause and Resume for the live rider, for callers that may run without one (the pause page, the HUD's
+    /// pause and resume): they do nothing then.
+    static void PauseRider();
+    static void ResumeRider();
 
     float EnginePitch() const override;
     void CallPhysicItemEvent() override;

@@ -82,7 +82,8 @@ AudioVoiceParams AudioSource::Params(float dt) {
     p.spatial = spatial;
     if (spatial) {
         p.position = transform()->position();
-        if (m_hasLastPosition && dt > 0.0f) p.velocity = (p.position - m_lastPosition) / dt;
+        if (m_hasLastPosition && dt > 0.0f)
+            p.velocity = AudioSystem::Velocity(p.position - m_lastPosition, dt);
         m_lastPosition = p.position;
         m_hasLastPosition = true;
         p.minDistance = minDistance;

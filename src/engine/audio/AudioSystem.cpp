@@ -251,11 +251,18 @@ void AudioSystem::UpdateListener(float dt) {
     // The listener's own speed counts for the Doppler shift of what passes it.
     Vector3 velocity;
     if (m_hasListenerPosition && listener == m_lastListener && dt > 0.0f)
-        velocity = (position - m_listenerPosition) / dt;
+        velocity = Velocity(position - m_listenerPosition, dt);
     m_listenerPosition = position;
     m_hasListenerPosition = true;
     m_lastListener = listener;
     m_backend->SetListener(position, velocity, t->forward(), t->up());
+}
+
+Vector3 AudioSystem::Velocity(const Vector3& moved, float dt) {
+    const Vector3 v = moved / dt;
+    // A jump (a teleport, a respawn) is no speed: beyond what anything in a race reaches, the move is not
+    // heard as a Doppler shift.
+    return v.sqrMagnitude() > MAX_DOPPLER_SPEED * MAX_DOPPLER_SPEED ? Vector3::zero : v;
 }
 
 void AudioSystem::Audible(AudioVoiceParams& params) const {

@@ -49,6 +49,10 @@ public:
     /// The events' random choices (clips, volumes, pitches) have a generator of their own, so sound never
     /// changes the race's random numbers.
     static constexpr std::uint64_t RANDOM_SEED = 0x5eed50f7;
+    /// Metres a second past which a move counts as a jump, not a speed to shift pitches by.
+    static constexpr float MAX_DOPPLER_SPEED = 150.0f;
+    /// The speed of a voice or listener that moved by `moved` in `dt` seconds (zero for a jump).
+    static Vector3 Velocity(const Vector3& moved, float dt);
 
     AudioSystem();
     ~AudioSystem() override;

@@ -95,11 +95,15 @@ TEST_F(AudioSourceTest, ASpatialSourceIsPlacedAtItsObjectAndSilentBeyondItsReach
     EXPECT_TRUE(VecNear(Heard(source)->position, {3, 0, 10}));
     EXPECT_TRUE(Heard(source)->spatial);
     EXPECT_GT(Heard(source)->gain, 0.0f);
+    source->transform()->SetPosition({3, 0, 10.5f});
+    Frame();
+    EXPECT_NEAR(Heard(source)->velocity.z, 0.5f / FRAME, 0.1f)
+        << "the move this frame gives the Doppler speed";
     source->transform()->SetPosition({3, 0, 70});
     Frame();
     EXPECT_EQ(Heard(source)->gain, 0.0f);
-    EXPECT_NEAR(Heard(source)->velocity.z, 60.0f / FRAME, 1.0f)
-        << "the move this frame gives the Doppler speed";
+    EXPECT_EQ(Heard(source)->velocity.z, 0.0f)
+        << "a jump of 60 m in a frame is no speed to shift the pitch by";
 }
 
 TEST_F(AudioSourceTest, ADestroyedSourceStopsAndLeavesNothingBehind) {
