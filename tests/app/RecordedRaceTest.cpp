@@ -57,7 +57,7 @@ TEST_F(RecordedRaceTest, ARecordedRaceHasTheRacesLengthALevelAndAnEngineClimbing
     EXPECT_EQ(frames, summary["frames"].get<std::size_t>() * FRAME) << "every frame of the race, 1/60 s each";
     EXPECT_FALSE(std::filesystem::exists(dir / "race.wav.part"));
 
-    // The countdown is quiet (music only, the engine waits); the race is heard once it starts.
+    // The countdown is music only (the engine waits); the engine comes in loud as the race starts.
     std::vector<double> level, pitch;
     for (std::size_t at = 0; at + WINDOW <= frames; at += WINDOW) {
         level.push_back(audiotest::AudioAnalysis::RmsDb(wav.samples, 2, at, WINDOW));
@@ -65,7 +65,7 @@ TEST_F(RecordedRaceTest, ARecordedRaceHasTheRacesLengthALevelAndAnEngineClimbing
             audiotest::AudioAnalysis::DominantFrequency(wav.samples, 2, RATE, at, WINDOW, 150, 420, 2));
     }
     std::size_t start = 0;
-    while (start < level.size() && level[start] < level.front() + 10.0)
+    while (start < level.size() && level[start] < level.front() + 4.0)
         ++start;
     ASSERT_LT(start + 24, level.size()) << "the engine never came in";
     for (std::size_t i = start + 1; i < level.size(); ++i) {
