@@ -25,7 +25,7 @@ class RaceBenchScene {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    /// `setUp` runs on the new engine before the scene loads (physics settings, say).
+    /// `setUp` runs on the new engine before the scene loads (physics settings, the sound, say).
     RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();

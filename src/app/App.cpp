@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "app/AppAudio.h"
 #include "app/LevelCatalog.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
@@ -169,6 +170,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         manager->levels = catalog.levels();
     }
     engine.Frame(0.0f); // the record loads and the managers start
+    // The sound reads the player's volumes and mutes from the record.
+    AppAudio::Start(m_options, m_options.headless || m_options.screenshot || m_options.benchRender,
+                    contentDir);
 
     const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
@@ -302,6 +306,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     }
     if (const int signal = QuitSignals::Received())
         Log::Info(Log::Cat("Quitting on ", QuitSignals::Name(signal), "; saving the progress"));
+    if (!AppAudio::Finish(m_options) && exitCode == 0) exitCode = 1;
     progress.OnQuit();
     services.OnQuit();
     return exitCode;

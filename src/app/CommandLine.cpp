@@ -61,6 +61,8 @@ std::string UsageText() {
            "  --show-progress     print the progress record of the data folder as JSON and exit\n"
            "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
+           "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
+           "                      1/60 s a frame the same seed gives the same file\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -129,6 +131,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--data-dir needs a folder";
              o.dataDir = v;
+             return "";
+         }},
+        {"--record-audio",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--record-audio needs a file name";
+             o.recordAudio = v;
              return "";
          }},
         {"--screenshot",

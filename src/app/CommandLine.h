@@ -46,6 +46,8 @@ struct CommandLine {
     /// The control layout for this run instead of the stored one (--control: tilt, tilt-auto, arrows,
     /// arrows-auto); nothing is saved.
     std::optional<std::string> control;
+    /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
+    std::optional<std::filesystem::path> recordAudio;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -83,15 +83,15 @@ void Throttle(Transform* root, bool automatic) {
 
 void Brake(Transform* root, Vector2 anchor, Vector2 centre, float size) {
     auto* brake = Round<BrakeButton>(root, "Brake", "red", "icon_pedal_brake", anchor, centre, size, "S");
-    brake->clip = "brake";
+    brake->clip = "rider_brake";
     brake->mixer = "SFX";
 }
 
 void Nitro(Transform* root, Vector2 anchor, Vector2 centre, float size, Vector2 barCentre) {
     auto* nitro = Round<NitroButton>(root, "Nitro", "orange", "icon_nitro", anchor, centre, size, "SPACE");
-    nitro->clip = "nitro_loop";
+    nitro->clip = "rider_nitro";
     nitro->mixer = "SFX";
-    nitro->emptyClip = "nitro_empty";
+    nitro->emptyClip = "ui_nitro_empty";
     nitro->mixerEmpty = "SFX";
     nitro->buttonBar = Ring(nitro->transform(), size, TANK);
     Image* frame = nullptr;
@@ -151,7 +151,7 @@ GameObject* ControlLayout::PowerButton(BoostType type, int slot, Transform* pare
     }
     if (!button) return nullptr;
     button->slot = slot;
-    button->clip = "power_fire";
+    button->clip = "ui_press";
     button->mixer = "SFX";
     button->counter =
         W::Label(button->transform(), "Uses", false, 0.3f, Mode::Left, W::TOP_RIGHT, {-4, -16}, "");

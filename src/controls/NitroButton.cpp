@@ -17,7 +17,7 @@ namespace zorbel {
 
 void NitroButton::Awake() {
     UI::GameButton::Awake();
-    if (!emptyClip.empty()) m_emptySound.emplace(emptyClip, mixerEmpty);
+    if (!emptyClip.empty()) m_emptySound.emplace(*gameObject(), emptyClip, mixerEmpty);
     if (ButtonSound* loop = GetAudioSource()) loop->SetLoop(true);
     Keep(Hermes::Subscribe<float>(HermesEvent::NitroPickUp,
                                   Hermes::CallbackT<float>::From<&NitroButton::NitroPickUp>(this)));

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "progress/GamePrefs.h"
 #include "progress/SaveLimits.h"
-#include "rider/IPlayerPresentation.h"
+#include "rider/IPlayerSound.h"
 #include "rider/Player.h"
 #include "rider/RiderPart.h"
 #include "rider/SpeedScale.h"
@@ -48,9 +48,9 @@ void PhysicItem::OnCollisionEnter(const Collision& collision) {
     Destroy(gameObject(), LIFETIME);
     StartRoutine(Release(riderTransform));
 
-    RiderPart<IPlayerPresentation> presentation;
-    presentation.Find(rider->gameObject());
-    if (IPlayerPresentation* p = presentation.Get()) p->PostAudioEvent(SOUND_EVENT);
+    RiderPart<IPlayerSound> sound;
+    sound.Find(rider->gameObject());
+    if (IPlayerSound* s = sound.Get()) s->CallPhysicItemEvent();
 
     const std::uint64_t count = SaveLimits::Add(GamePrefs::CountPhysicItem(), std::uint64_t{1});
     GamePrefs::SetCountPhysicItem(count);

@@ -5,8 +5,8 @@
 namespace zorbel {
 
 /// What the moves and the health ask of the rider's body and presentation: the animation, the model, the
-/// ragdoll, the effects as a whole, the nitro sound and the death-count achievement. The model, sound and
-/// achievement parts implement it on the rider's object; a rider without them does without.
+/// ragdoll, the effects as a whole and the death-count achievement (the nitro sound is IPlayerSound). The
+/// model and achievement parts implement it on the rider's object; a rider without them does without.
 class IRiderModel {
 public:
     virtual ~IRiderModel() = default;
@@ -25,8 +25,6 @@ public:
     virtual void DisableRagdoll() = 0;
     /// Stops every effect of the rider at once.
     virtual void StopAllEffects() = 0;
-    /// Plays (true) or stops (false) the nitro sound of the rider.
-    virtual void SetNitroSound(bool on) = 0;
     /// Advances the achievement that counts deaths by zero health.
     virtual void AdvanceDeathAchievement(int steps) = 0;
     /// The rider's speed from which the verges spark and cost health.

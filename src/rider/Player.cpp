@@ -146,6 +146,9 @@ NavMeshAgent* Player::GetNavMeshAgent() const {
 IPlayerPresentation* Player::GetPlayerPresentation() const {
     return m_presentation.Get();
 }
+IPlayerSound* Player::GetPlayerAudio() const {
+    return m_sound.Get();
+}
 
 void Player::FindParts() {
     GameObject& go = *gameObject();
@@ -161,6 +164,7 @@ void Player::FindParts() {
     m_agent = GetComponent<NavMeshAgent>();
     m_effects.Find(&go);
     m_presentation.Find(&go);
+    m_sound.Find(&go);
 
     m_accelerateListeners.Find(go);
     m_brakeListeners.Find(go);
@@ -271,8 +275,7 @@ void Player::WheelieEndOrFall() {
     if (lift <= WHEELIE_END_LIFT) {
         willy->End();
     } else if (lift >= WHEELIE_FALL_LIFT) {
-        if (IPlayerPresentation* presentation = m_presentation.Get())
-            presentation->PostAudioEvent(weelieFallEvent);
+        if (IPlayerSound* sound = m_sound.Get()) sound->PostAudioEvent(weelieFallEvent);
         willy->Fall();
         if (PlayerEngine* engine = m_engine.Get()) {
             engine->SetSpeed(0.0f);
@@ -351,8 +354,8 @@ void Player::OnCollisionExit(const Collision&) {
 
 void Player::Crash(const Collision& collision) {
     const IPlayerHazard& hazard = *HazardOf(collision.collider);
+    if (IPlayerSound* sound = m_sound.Get()) sound->PlayCrashSound();
     if (IPlayerPresentation* presentation = m_presentation.Get()) {
-        presentation->PlayCrashSound();
         presentation->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
     }
     RiderProgress::Current().SetCrash();

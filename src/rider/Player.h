@@ -19,6 +19,7 @@
 #include "rider/IPlayerNitro.h"
 #include "rider/IPlayerPresentation.h"
 #include "rider/IPlayerShield.h"
+#include "rider/IPlayerSound.h"
 #include "rider/IPlayerSpecial.h"
 #include "rider/IPlayerSteer.h"
 #include "rider/IPlayerWheelie.h"
@@ -161,6 +162,8 @@ public:
     Rigidbody* GetRigidbody() const;
     NavMeshAgent* GetNavMeshAgent() const;
     IPlayerPresentation* GetPlayerPresentation() const;
+    /// The rider's sound, or null for a silent rider.
+    IPlayerSound* GetPlayerAudio() const;
 
     void Awake() override;
     void Start() override;
@@ -252,6 +255,7 @@ private:
     Ref<NavMeshAgent> m_agent;
     RiderPart<IPlayerEffects> m_effects;
     RiderPart<IPlayerPresentation> m_presentation;
+    RiderPart<IPlayerSound> m_sound;
 
     Listeners<IPlayerAccelerate> m_accelerateListeners;
     Listeners<IPlayerBrake> m_brakeListeners;

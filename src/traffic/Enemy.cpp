@@ -7,6 +7,8 @@
 #include "core/Hermes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioEvents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
@@ -71,8 +73,8 @@ Enemy::Enemy() = default;
 
 Enemy::Enemy(const Enemy& other)
     : Component(other), IPlayerHazard(other), yawDamp(other.yawDamp), maxSpeed(other.maxSpeed),
-      damage(other.damage), engineAudioSource(other.engineAudioSource), explosionEvent(other.explosionEvent) {
-}
+      damage(other.damage), engineAudioSource(other.engineAudioSource), explosionEvent(other.explosionEvent),
+      hornEvent(other.hornEvent) {}
 
 Enemy::~Enemy() = default;
 
@@ -84,6 +86,7 @@ void Enemy::FindSiblings() {
     m_enemyDie = FindInterface<IEnemyCrash>(*gameObject());
     m_enemyMaterials = GetComponent<EnemyMaterials>();
     m_enemyShadow = GetComponent<EnemyShadow>();
+    if (!engineAudioSource.Get()) engineAudioSource = GetComponent<AudioSource>();
 }
 
 void Enemy::Awake() {
@@ -130,13 +133,14 @@ void Enemy::EnableSiblings(bool enabled) {
     SetComponentEnabled(m_enemyNavMesh, enabled);
     SetInterfaceEnabled(m_particles, *gameObject(), enabled);
     SetInterfaceEnabled(m_enemyDie, *gameObject(), enabled);
-    engineAudioSource.enabled = enabled;
+    if (AudioSource* engine = engineAudioSource.Get()) engine->SetEnabled(enabled);
 }
 
 void Enemy::OnEnable() {
     if (!m_gameObstacle) return; // not awake yet
     EnableSiblings(true);
     m_explodedThisLife = false;
+    m_braking = false;
     m_speed = maxSpeed;
     SetComponentEnabled(m_enemyMaterials, true);
     SetComponentEnabled(m_enemyShadow, true);
@@ -241,6 +245,9 @@ Vector3 Enemy::OnMesh(const Vector3& position) const {
 void Enemy::OnBrake(float speed) {
     m_speed = speed;
     if (m_particles) m_particles->CallAction(EnemyParticlesAction::Break);
+    // The driver sounds the horn as it starts braking, not on every frame it keeps braking.
+    if (!m_braking) AudioEvents::Post(hornEvent, gameObject());
+    m_braking = true;
 }
 
 void Enemy::OnTurnLeft() {
@@ -252,6 +259,7 @@ void Enemy::OnTurnRight() {
 }
 
 void Enemy::OnFinishBrake() {
+    m_braking = false;
     // Back to the speed given at placement: the authored maxSpeed is unscaled and would be too fast.
     m_speed = m_maxSpeed;
 }
@@ -259,6 +267,9 @@ void Enemy::OnFinishBrake() {
 void Enemy::PostExplosion() {
     ++m_explosionsPosted;
     m_explodedThisLife = true;
+    // Heard at the rider, wherever the wreck is.
+    Player* rider = Player::instance;
+    AudioEvents::Post(explosionEvent, rider ? rider->gameObject() : nullptr);
 }
 
 bool Enemy::IsWrecked() const {
@@ -273,7 +284,8 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
 }
 
 void Enemy::SilenceEngine() {
-    if (isActiveAndEnabled()) engineAudioSource.enabled = false;
+    if (!isActiveAndEnabled()) return;
+    if (AudioSource* engine = engineAudioSource.Get()) engine->SetEnabled(false);
 }
 
 void Enemy::SilenceEngineOnDeath(DeathCause) {

@@ -17,6 +17,8 @@
 #include "controls/WheelieButton.h"
 #include "core/Hermes.h"
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +35,10 @@ protected:
         Screen::SetResolution(1280, 720);
         MakeWorld();
         ControlScenes::Register();
+        // The layouts' button sounds, as a second of quiet tone each: a button's sound plays for real.
+        for (const char* clip : {"rider_brake", "rider_nitro", "ui_nitro_empty", "ui_press"})
+            Engine::Current().GetSystem<AudioSystem>().clips().Add(
+                AudioClip::FromSamples(clip, std::vector<std::int16_t>(44100, 1000), 1, 44100));
     }
 
     /// Lays the layout `scene` over the race and runs a frame, so its buttons have started.

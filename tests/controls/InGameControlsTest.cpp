@@ -26,8 +26,11 @@ protected:
         panel->specialGameButton = special = button("special", 640);
         panel->shieldGameButton = shieldButton = button("shield", 840);
         panel->nitro = UiFactory::CreateImage("tank", canvas->transform(), "white", {0, 1}, {0, 0}, {10, 10});
-        panel->nitroAudioSource.emplace("nitro", "SFX");
-        panel->nitroAudioEmpty.emplace("nitro-empty", "SFX");
+        for (const char* clip : {"nitro", "nitro-empty"})
+            Engine::Current().GetSystem<AudioSystem>().clips().Add(
+                AudioClip::FromSamples(clip, std::vector<std::int16_t>(44100, 1000), 1, 44100));
+        panel->nitroAudioSource.emplace(*canvas, "nitro", "SFX");
+        panel->nitroAudioEmpty.emplace(*canvas, "nitro-empty", "SFX");
         poster = GameObject::Create("poster")->AddComponent<InGamePoster>();
     }
     void SetUpEvents() {

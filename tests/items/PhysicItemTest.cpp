@@ -66,7 +66,7 @@ TEST_F(PhysicItemTest, AKnockedPropSoundsAndCountsOnceTowardTheAchievement) {
     report.Reset();
     EXPECT_EQ(GamePrefs::CountPhysicItem(), 20u);
     EXPECT_EQ(progressReports, std::vector<std::uint64_t>{2});
-    EXPECT_EQ(TakeCalls(), std::vector<std::string>{std::string("Audio ") + PhysicItem::SOUND_EVENT});
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PhysicItemEvent"});
 }
 
 TEST_F(PhysicItemTest, TheCountOfKnockedPropsStopsAtItsEnd) {

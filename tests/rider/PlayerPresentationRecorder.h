@@ -7,13 +7,17 @@
 #include "engine/Component.h"
 #include "rider/IPlayerEffects.h"
 #include "rider/IPlayerPresentation.h"
+#include "rider/IPlayerSound.h"
 
 namespace zorbel {
 
 /// A test's recorder of what the rider asks of its model, sound, statistics, achievements and effects: every
-/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashAchievement 10") and every
-/// effect, so tests can check what was asked.
-class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
+/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "NitroSound 1", "PhysicItemEvent",
+/// "CrashAchievement 10") and every effect, so tests can check what was asked.
+class PlayerPresentationRecorder : public Component,
+                                   public IPlayerPresentation,
+                                   public IPlayerEffects,
+                                   public IPlayerSound {
 public:
     /// Every presentation call, in order.
     std::vector<std::string> calls;
@@ -26,6 +30,9 @@ public:
     void SetLand() override { Note("Land"); }
     void PlayCrashSound() override { Note("CrashSound"); }
     void PostAudioEvent(const std::string& event) override { Note("Audio " + event); }
+    void SetNitroSound(bool on) override { Note(on ? "NitroSound 1" : "NitroSound 0"); }
+    void CallPhysicItemEvent() override { Note("PhysicItemEvent"); }
+    float EnginePitch() const override { return 1.0f; }
     void AdvanceCrashAchievement(int steps) override { Note("CrashAchievement " + std::to_string(steps)); }
     void CallAction(PlayerParticlesActions action, bool excit) override {
         if (actions.size() < maxEntries) actions.emplace_back(action, excit);

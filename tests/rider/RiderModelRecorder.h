@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "rider/IPlayerSound.h"
 #include "rider/IRiderModel.h"
 
 namespace zorbel {
 
 /// A test's recorder of what the rider asks of its model, animation, ragdoll, sound and achievements: every
-/// call as a short text ("WillyEnd", "BoostOn 1", "Ragdoll", "NitroSound 0", "DeathAchievement 10").
-class RiderModelRecorder : public Component, public IRiderModel {
+/// call as a short text ("WillyEnd", "BoostOn 1", "Ragdoll", "NitroSound 0", "DeathAchievement 10"). Its
+/// sound half serves riders that have no presentation recorder in front of it.
+class RiderModelRecorder : public Component, public IRiderModel, public IPlayerSound {
 public:
     /// The default of the rider's effects.
     float minSpeedRoadEdgeActive = 30.0f;
@@ -41,6 +43,10 @@ public:
     }
     void StopAllEffects() override { calls.emplace_back("StopAllEffects"); }
     void SetNitroSound(bool on) override { calls.emplace_back(on ? "NitroSound 1" : "NitroSound 0"); }
+    void PlayCrashSound() override { calls.emplace_back("CrashSound"); }
+    void PostAudioEvent(const std::string& event) override { calls.emplace_back("Audio " + event); }
+    void CallPhysicItemEvent() override { calls.emplace_back("PhysicItemEvent"); }
+    float EnginePitch() const override { return 1.0f; }
     void AdvanceDeathAchievement(int steps) override {
         calls.emplace_back("DeathAchievement " + std::to_string(steps));
     }

@@ -7,6 +7,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "road/RoadBuilder.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "traffic/DisableEnemySpawner.h"
 #include "traffic/EnableEnemySpawner.h"
 #include "traffic/TriggerEnemySpanerChange.h"
@@ -106,7 +108,7 @@ TEST_F(EnemyTest, EveryLifeStartsAfresh) {
     e->GroundSampler()->SetEnabled(false);
     e->GetComponent<TestCrash>()->SetEnabled(false);
     e->gameObject()->SetActive(false);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
+    EXPECT_FALSE(e->engineAudioSource->enabled());
     e->gameObject()->SetActive(true);
     EXPECT_EQ(e->AI()->State(), EnemyAI::AIState::Move);
     EXPECT_FALSE(e->AI()->RandomChangeEnabled());
@@ -114,7 +116,7 @@ TEST_F(EnemyTest, EveryLifeStartsAfresh) {
     EXPECT_TRUE(e->GroundSampler()->enabled());
     EXPECT_TRUE(e->AI()->enabled());
     EXPECT_TRUE(e->GetComponent<TestCrash>()->enabled());
-    EXPECT_TRUE(e->engineAudioSource.enabled);
+    EXPECT_TRUE(e->engineAudioSource->enabled());
     e->Initialize(40, 2, 0.0f, -1.0f, -1.0f);
     EXPECT_FLOAT_EQ(e->Speed(), car->maxSpeed * SPEED_SCALE);
 }
@@ -141,15 +143,15 @@ TEST_F(EnemyTest, EngineFallsSilentOnTheRacesEndingEvents) {
     Enemy* e = Place(*car, RailType::Center, 40);
     Enemy* pooled = Place(*car, RailType::Left, 40);
     pooled->gameObject()->SetActive(false);
-    ASSERT_TRUE(e->engineAudioSource.enabled);
+    ASSERT_TRUE(e->engineAudioSource->enabled());
     Hermes::Broadcast(HermesEvent::PlayerDied, DeathCause::ZeroHealth);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
-    e->engineAudioSource.enabled = true;
+    EXPECT_FALSE(e->engineAudioSource->enabled());
+    e->engineAudioSource->SetEnabled(true);
     Hermes::Broadcast(HermesEvent::PlayerResurrect);
-    EXPECT_FALSE(e->engineAudioSource.enabled) << "stays off after a resurrection";
-    e->engineAudioSource.enabled = true;
+    EXPECT_FALSE(e->engineAudioSource->enabled()) << "stays off after a resurrection";
+    e->engineAudioSource->SetEnabled(true);
     Hermes::Broadcast(HermesEvent::LevelDone);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
+    EXPECT_FALSE(e->engineAudioSource->enabled());
 }
 
 TEST_F(EnemyTest, TurnSignalsBrakeLightsAndTheExplosionSound) {
@@ -165,6 +167,31 @@ TEST_F(EnemyTest, TurnSignalsBrakeLightsAndTheExplosionSound) {
     EXPECT_FLOAT_EQ(e->Speed(), e->MaxSpeed());
     Effects(*e).CallAction(EnemyParticlesAction::ExplosionDestroy);
     EXPECT_EQ(e->ExplosionsPosted(), 1);
+}
+
+TEST_F(EnemyTest, TheHornSoundsOnceAsTheDriverStartsBrakingAndTheExplosionIsHeardAtTheRider) {
+    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
+    audio.clips().Add(AudioClip::FromSamples("beep", std::vector<std::int16_t>(4410, 1000), 1, 44100));
+    for (const char* name : {"horn", "boom"}) {
+        AudioEventBank::Event event;
+        event.name = name;
+        event.clips = {"beep"};
+        audio.events().Add(event);
+    }
+    std::vector<std::pair<std::string, GameObject*>> posted;
+    auto heard = audio.onPosted.Subscribe(
+        [&posted](const std::string& name, GameObject* on) { posted.emplace_back(name, on); });
+    car->hornEvent = "horn";
+    car->explosionEvent = "boom";
+    Enemy* e = Place(*car, RailType::Center, 40);
+    for (int i = 0; i < 5; ++i)
+        e->AI()->onBrake(7.0f); // a driver braking brakes frame after frame
+    e->AI()->onFinishBrake();
+    e->AI()->onBrake(6.0f);
+    Effects(*e).CallAction(EnemyParticlesAction::ExplosionDestroy);
+    const std::vector<std::pair<std::string, GameObject*>> expected = {
+        {"horn", e->gameObject()}, {"horn", e->gameObject()}, {"boom", Player::instance->gameObject()}};
+    EXPECT_EQ(posted, expected);
 }
 
 TEST_F(EnemyTest, AWreckStandsStill) {

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/FButton.h"
 #include "ui/GameButton.h"
@@ -139,6 +141,8 @@ TEST_F(GameButtonTest, AHeldButtonThatGoesAwayLetsGo) {
 }
 
 TEST_F(GameButtonTest, TheSoundIsOptional) {
+    engine().GetSystem<AudioSystem>().clips().Add(
+        AudioClip::FromSamples("brake", std::vector<std::int16_t>(44100, 1000), 1, 44100));
     HoldButton* silent = Make("Silent", 100);
     HoldButton* brake = Make("Brake", 500, "brake");
     Frame();

@@ -13,6 +13,7 @@
 #include "app/race/RaceTraffic.h"
 #include "app/race/WorldCameraLook.h"
 #include "app/view/WorldLook.h"
+#include "audio/AudioContent.h"
 #include "camera/RaceCameraTemplate.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -64,11 +65,17 @@ void MakeTemplates(RaceTemplates& t, bool night) {
     t.helmets = tables.helmets;
     t.motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((dir / "riders.json").string());
-    for (Motocycle& m : t.motocycles) {
+    const AudioContent& sound = AudioContent::Current();
+    for (std::size_t i = 0; i < t.motocycles.size(); ++i) {
+        Motocycle& m = t.motocycles[i];
         if (m.male) riders.ApplyTo(*m.male, "Otto");
         if (m.famele) riders.ApplyTo(*m.famele, "Lola");
         AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
         AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
+        // Each motorcycle sounds like its own engine family.
+        const std::string& name = i < tables.motorcycles.size() ? tables.motorcycles[i].name : std::string();
+        if (m.male) sound.DressRider(*m.male, name);
+        if (m.famele) sound.DressRider(*m.famele, name);
     }
     if (!t.made) {
         t.camera = RaceCameraTemplate::Create();
@@ -101,6 +108,8 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     const WorldLook& look = WorldLook::For(WorldName(definition.world));
     look.Apply(nullptr);
     race->AddComponent<WorldCameraLook>()->sky = look.sky;
+    // The race's music and effects; the pre-race page's PLAY starts the music.
+    AudioContent::Current().AttachRace(*race, std::string(WorldName(definition.world)), false);
     t.traffic.Start(race);
     RaceItems::Start(race, t.contentDir);
     RacePowers::AddTo(race);

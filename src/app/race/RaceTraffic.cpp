@@ -2,6 +2,7 @@
 
 #include "app/models/ModelPalette.h"
 #include "app/models/TrafficModels.h"
+#include "audio/AudioContent.h"
 #include "core/LevelFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -82,6 +83,7 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
     (void)world;
     model.CreateTemplate()->transform()->SetParent(go->transform(), false);
 #endif
+    AudioContent::Current().DressVehicle(*go, row.kind);
     return enemy;
 }
 

@@ -53,6 +53,11 @@ std::uint64_t StatsUI::RunCoins() const {
     return coins ? coins->MoneyInGame() : 0;
 }
 
+void StatsUI::Awake() {
+    coinRollEffect.emplace(*gameObject(), "ui_coin_roll", "UI");
+    perfectEffect.emplace(*gameObject(), "ui_perfect", "UI");
+}
+
 void StatsUI::Start() {
     Stats* stats = GameObject::FindObjectOfType<Stats>();
     m_stats = stats;
@@ -191,7 +196,7 @@ void StatsUI::UpdatePerfect() {
     if (m_skullCount == 3) {
         for (const Ref<StatsSkull>& skull : {coinSkull, timeSkull, comboSkull})
             if (StatsSkull* s = skull.Get()) s->SetGold();
-        perfectEffect.Play();
+        if (perfectEffect) perfectEffect->Play();
         if (GameObject* banner = perfect.Get()) banner->SetActive(true);
         return;
     }
@@ -213,7 +218,7 @@ void StatsUI::OnExtraMoneyForSkull(SkullStats skull) {
     if (!CountHolds(skull)) return;
     if (GameObject* label = LabelOf(skull)) label->SetActive(true);
     if (GameObject* fire = FireOf(skull)) fire->SetActive(true);
-    coinRollEffect.Play();
+    if (coinRollEffect) coinRollEffect->Play();
 }
 
 void StatsUI::OnExtraMoneyForSkullAdd(SkullStats skull) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 
@@ -50,8 +52,9 @@ public:
     Ref<StatsAnimationCoins> animatedCoins, animatedCoinA, animatedCoinB, animatedCoinC;
     /// The player's total coins and the run's coins.
     Ref<StatsUpdateText> totalMoneyText, moneyText;
-    ButtonSound coinRollEffect{"coin-roll", "UI"};
-    ButtonSound perfectEffect{"perfect", "UI"};
+    /// The coin roll of each skull bonus and the fanfare of a perfect run, made when the page wakes.
+    std::optional<ButtonSound> coinRollEffect;
+    std::optional<ButtonSound> perfectEffect;
     /// The way on to the next level, shown only when that level is open.
     Ref<GameObject> nextLevelButton;
 
@@ -89,6 +92,7 @@ public:
     /// A way on was chosen.
     bool leaving() const { return m_leaving; }
 
+    void Awake() override;
     void Start() override;
 
 private:

@@ -10,7 +10,7 @@ void GameButton::Awake() {
     Image* image = buttonImage.Get();
     if (!image) buttonImage = image = GetComponent<Image>();
     m_animation = GameButtonAnimation(image ? image->transform() : transform(), scaleFactor, damp);
-    if (!clip.empty()) m_audioSource.emplace(clip, mixer);
+    if (!clip.empty()) m_audioSource.emplace(*gameObject(), clip, mixer);
 }
 
 void GameButton::Show(const std::shared_ptr<Sprite>& sprite, const Color& color) {

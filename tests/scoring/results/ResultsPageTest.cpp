@@ -107,9 +107,9 @@ TEST_P(EarningsTest, GoalsMetLightSkullsByCountAndPayTheirBonus) {
     EXPECT_EQ(Looks(*ui), c.looks);
     const bool perfect = c.skulls == 3;
     EXPECT_EQ(ui->perfect->activeSelf(), perfect);
-    EXPECT_EQ(ui->perfectEffect.playCount(), perfect ? 1 : 0);
+    EXPECT_EQ(ui->perfectEffect->playCount(), perfect ? 1 : 0);
     EXPECT_EQ(ui->totalMoneyText->currentNumber(), GamePrefs::Money());
-    EXPECT_EQ(ui->coinRollEffect.playCount(), c.skulls);
+    EXPECT_EQ(ui->coinRollEffect->playCount(), c.skulls);
     EXPECT_EQ(ui->moneyGhostText->text, std::to_string(c.coins));
     const Ref<GameObject> fires[] = {ui->coinSkullFire, ui->timeSkullFire, ui->comboSkullFire};
     for (int i = 0; i < 3; ++i)
