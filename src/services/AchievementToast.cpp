@@ -11,8 +11,8 @@
 #include "services/GoogleAchievements.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceCatalogue.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 
 namespace zorbel {
@@ -39,15 +39,16 @@ void AchievementToast::Awake() {
         F::CreateImage("Banner", canvas->transform(), "panel", {0.5f, 1.0f}, {0, -24}, {760, 120});
     banner->rectTransform()->SetPivot({0.5f, 1.0f});
     banner->SetRaycastTarget(false);
-    Image* icon =
-        F::CreateImage("Icon", banner->transform(), "icon_star", {0, 0.5f}, {28, 0}, {84, 84}, PageKit::GOLD);
+    Image* icon = F::CreateImage("Icon", banner->transform(), "icon_star", {0, 0.5f}, {28, 0}, {84, 84},
+                                 ServicePageKit::GOLD);
     icon->rectTransform()->SetPivot({0, 0.5f});
     icon->SetRaycastTarget(false);
-    m_title = PageKit::Label(banner->transform(), Say(TEXTS, ToastText::Unlocked), 26, {0, 1}, {130, -16},
-                             {600, 36}, TextAnchor::MiddleLeft, PageKit::GOLD, 2.0f);
+    m_title =
+        ServicePageKit::Label(banner->transform(), Say(TEXTS, ToastText::Unlocked), 26, {0, 1}, {130, -16},
+                              {600, 36}, TextAnchor::MiddleLeft, ServicePageKit::GOLD, 2.0f);
     m_title->rectTransform()->SetPivot({0, 1});
-    m_name = PageKit::Label(banner->transform(), "", 42, {0, 0}, {130, 16}, {600, 56}, TextAnchor::MiddleLeft,
-                            Color::white, 3.0f);
+    m_name = ServicePageKit::Label(banner->transform(), "", 42, {0, 0}, {130, 16}, {600, 56},
+                                   TextAnchor::MiddleLeft, Color::white, 3.0f);
     m_name->rectTransform()->SetPivot({0, 0});
     Keep(GoogleAchievements::onUnlocked().Subscribe(
         Delegate<std::string_view>::From<&AchievementToast::OnUnlocked>(this)));

@@ -11,8 +11,8 @@
 #include "services/GoogleAchievements.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceCatalogue.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -46,35 +46,36 @@ void Row(Transform* list, const ServiceCatalogue::Entry& entry, const Achievemen
                                  state.unlocked ? Color::white : Color(0.35f, 0.35f, 0.5f, 0.6f));
     icon->rectTransform()->SetPivot({0, 0.5f});
     icon->SetRaycastTarget(false);
-    Text* name = PageKit::Label(row->transform(), entry.name.For(language), 36, {0, 1}, {130, -12}, {640, 46},
-                                TextAnchor::MiddleLeft, PageKit::INK);
+    Text* name = ServicePageKit::Label(row->transform(), entry.name.For(language), 36, {0, 1}, {130, -12},
+                                       {640, 46}, TextAnchor::MiddleLeft, ServicePageKit::INK);
     name->rectTransform()->SetPivot({0, 1});
     Text* description =
-        PageKit::Label(row->transform(), entry.description.For(language), 24, {0, 0}, {130, 12}, {680, 56},
-                       TextAnchor::UpperLeft, Color(0.25f, 0.25f, 0.45f));
+        ServicePageKit::Label(row->transform(), entry.description.For(language), 24, {0, 0}, {130, 12},
+                              {680, 56}, TextAnchor::UpperLeft, Color(0.25f, 0.25f, 0.45f));
     description->rectTransform()->SetPivot({0, 0});
     description->SetWrap(true);
     const std::string when =
-        state.unlocked ? Fill2(Say(TEXTS, AchievementsText::Unlocked), PageKit::Date(state.unlockedAt))
+        state.unlocked ? Fill2(Say(TEXTS, AchievementsText::Unlocked), ServicePageKit::Date(state.unlockedAt))
                        : Say(TEXTS, AchievementsText::Locked);
-    Text* date =
-        PageKit::Label(row->transform(), when, 24, {1, 1}, {-24, -14}, {300, 36}, TextAnchor::MiddleRight,
-                       state.unlocked ? Color(0.7f, 0.45f, 0.05f) : Color(0.35f, 0.35f, 0.55f));
+    Text* date = ServicePageKit::Label(
+        row->transform(), when, 24, {1, 1}, {-24, -14}, {300, 36}, TextAnchor::MiddleRight,
+        state.unlocked ? Color(0.7f, 0.45f, 0.05f) : Color(0.35f, 0.35f, 0.55f));
     date->rectTransform()->SetPivot({1, 1});
     if (state.totalSteps > 0) {
         Image* frame = F::CreateImage("Steps", row->transform(), "bar_frame", {1, 0}, {-24, 18}, {280, 40});
         frame->rectTransform()->SetPivot({1, 0});
         frame->SetRaycastTarget(false);
         Image* fill = F::CreateImage("Fill", frame->transform(), "bar_fill", {0, 0.5f}, {8, 0}, {264, 24},
-                                     PageKit::GOLD);
+                                     ServicePageKit::GOLD);
         fill->rectTransform()->SetPivot({0, 0.5f});
         fill->SetType(Image::Type::Filled);
         fill->SetFillMethod(Image::FillMethod::Horizontal);
         fill->SetFillAmount(std::clamp(float(state.currentSteps) / float(state.totalSteps), 0.0f, 1.0f));
         fill->SetRaycastTarget(false);
-        PageKit::Label(frame->transform(),
-                       PageKit::Count(state.currentSteps) + " / " + PageKit::Count(state.totalSteps), 22,
-                       {0.5f, 0.5f}, {0, 1}, {280, 40}, TextAnchor::MiddleCenter, Color::white, 2.0f);
+        ServicePageKit::Label(
+            frame->transform(),
+            ServicePageKit::Count(state.currentSteps) + " / " + ServicePageKit::Count(state.totalSteps), 22,
+            {0.5f, 0.5f}, {0, 1}, {280, 40}, TextAnchor::MiddleCenter, Color::white, 2.0f);
     }
 }
 
@@ -85,14 +86,15 @@ void AchievementsPage::Register() {
 }
 
 void AchievementsPage::Build(Scene&) {
-    GameObject* canvas = PageKit::Overlay("Achievements", PageKit::PAGE_ORDER);
+    GameObject* canvas = ServicePageKit::Overlay("Achievements", ServicePageKit::PAGE_ORDER);
     auto* page = canvas->AddComponent<AchievementsPage>();
-    Transform* panel = PageKit::Panel(canvas->transform(), Say(TEXTS, AchievementsText::Title), {1320, 960});
-    page->summary = PageKit::Label(panel, "", 28, {0.5f, 1.0f}, {0, -92}, {1000, 40},
-                                   TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
-    page->list = PageKit::List(panel, 40, 140, 130, 132);
-    PageKit::Button(panel, Say(TEXTS, AchievementsText::Close), "blue", {0.5f, 0.0f}, {0, 70}, {320, 88},
-                    [page] { page->Close(); });
+    Transform* panel =
+        ServicePageKit::Panel(canvas->transform(), Say(TEXTS, AchievementsText::Title), {1320, 960});
+    page->summary = ServicePageKit::Label(panel, "", 28, {0.5f, 1.0f}, {0, -92}, {1000, 40},
+                                          TextAnchor::MiddleCenter, ServicePageKit::SOFT, 2.0f);
+    page->list = ServicePageKit::List(panel, 40, 140, 130, 132);
+    ServicePageKit::Button(panel, Say(TEXTS, AchievementsText::Close), "blue", {0.5f, 0.0f}, {0, 70},
+                           {320, 88}, [page] { page->Close(); });
     // The list is fetched afresh each time the page opens.
     GoogleAchievements::ReloadAttachments();
 }
@@ -109,7 +111,7 @@ void AchievementsPage::Fill() {
     m_version = GoogleAchievements::listVersion();
     Transform* content = list.Get();
     if (!content) return;
-    PageKit::Clear(content);
+    ServicePageKit::Clear(content);
     m_rows = 0;
     const int language = GamePrefs::Language();
     int unlocked = 0;

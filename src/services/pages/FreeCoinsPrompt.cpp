@@ -7,8 +7,8 @@
 #include "services/RewardMoeny.h"
 #include "services/pages/FreeCoinsCancelButton.h"
 #include "services/pages/FreeCoinsShowRewardButton.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 
 namespace zorbel {
@@ -30,8 +30,8 @@ B* PillOf(Transform* parent, const std::string& label, const std::string& hue, V
                                           position, {360, 100});
     image->rectTransform()->SetPivot({0.5f, 0.5f});
     image->rectTransform()->SetAnchoredPosition(position);
-    PageKit::Label(image->transform(), label, 42, {0.5f, 0.5f}, {0, 3}, {360, 100}, TextAnchor::MiddleCenter,
-                   Color::white, 3.0f);
+    ServicePageKit::Label(image->transform(), label, 42, {0.5f, 0.5f}, {0, 3}, {360, 100},
+                          TextAnchor::MiddleCenter, Color::white, 3.0f);
     return image->gameObject()->AddComponent<B>();
 }
 
@@ -42,17 +42,17 @@ void FreeCoinsPrompt::Register() {
 }
 
 void FreeCoinsPrompt::Build(Scene&) {
-    GameObject* canvas = PageKit::Overlay("Free Coins", PageKit::PAGE_ORDER);
-    Transform* panel = PageKit::Panel(canvas->transform(), Say(TEXTS, PromptText::Title), {980, 640});
+    GameObject* canvas = ServicePageKit::Overlay("Free Coins", ServicePageKit::PAGE_ORDER);
+    Transform* panel = ServicePageKit::Panel(canvas->transform(), Say(TEXTS, PromptText::Title), {980, 640});
     Image* coin = UiFactory::CreateImage("Coin", panel, "icon_coin", {0.5f, 1.0f}, {-120, -120}, {160, 160});
     coin->rectTransform()->SetPivot({0.5f, 1.0f});
     coin->SetRaycastTarget(false);
     std::string amount = Say(TEXTS, PromptText::Coins);
-    amount.replace(amount.find("{0}"), 3, PageKit::Count(RewardMoeny::REWARD_COINS));
-    PageKit::Label(panel, amount, 90, {0.5f, 1.0f}, {90, -145}, {320, 110}, TextAnchor::MiddleLeft,
-                   PageKit::GOLD, 5.0f);
-    Text* offer = PageKit::Label(panel, Say(TEXTS, PromptText::Offer), 36, {0.5f, 1.0f}, {0, -340},
-                                 {820, 110}, TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
+    amount.replace(amount.find("{0}"), 3, ServicePageKit::Count(RewardMoeny::REWARD_COINS));
+    ServicePageKit::Label(panel, amount, 90, {0.5f, 1.0f}, {90, -145}, {320, 110}, TextAnchor::MiddleLeft,
+                          ServicePageKit::GOLD, 5.0f);
+    Text* offer = ServicePageKit::Label(panel, Say(TEXTS, PromptText::Offer), 36, {0.5f, 1.0f}, {0, -340},
+                                        {820, 110}, TextAnchor::MiddleCenter, ServicePageKit::SOFT, 2.0f);
     offer->SetWrap(true);
     PillOf<FreeCoinsShowRewardButton>(panel, Say(TEXTS, PromptText::Watch), "green", {-200, 96});
     PillOf<FreeCoinsCancelButton>(panel, Say(TEXTS, PromptText::NoThanks), "red", {200, 96});

@@ -12,8 +12,8 @@
 #include "services/GoogleLeaderboard.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceCatalogue.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -41,10 +41,10 @@ void Row(Transform* list, const ServiceCatalogue::Entry& entry, const Leaderboar
     Image* icon = F::CreateImage("Icon", row->transform(), "icon_clock", {0, 0.5f}, {18, 0}, {72, 72});
     icon->rectTransform()->SetPivot({0, 0.5f});
     icon->SetRaycastTarget(false);
-    Text* name = PageKit::Label(row->transform(), entry.name.For(language), 34, {0, 0.5f}, {110, 0},
-                                {560, 50}, TextAnchor::MiddleLeft, PageKit::INK);
+    Text* name = ServicePageKit::Label(row->transform(), entry.name.For(language), 34, {0, 0.5f}, {110, 0},
+                                       {560, 50}, TextAnchor::MiddleLeft, ServicePageKit::INK);
     name->rectTransform()->SetPivot({0, 0.5f});
-    Text* best = PageKit::Label(
+    Text* best = ServicePageKit::Label(
         row->transform(),
         score.hasScore ? LeaderboardsPage::ScoreText(score.best) : Say(TEXTS, BoardsText::NoTime),
         score.hasScore ? 40 : 28, {1, 1}, {-28, -10}, {420, 50}, TextAnchor::MiddleRight,
@@ -52,9 +52,9 @@ void Row(Transform* list, const ServiceCatalogue::Entry& entry, const Leaderboar
     best->rectTransform()->SetPivot({1, 1});
     if (score.hasScore) {
         std::string set = Say(TEXTS, BoardsText::Set);
-        set.replace(set.find("{0}"), 3, PageKit::Date(score.reportedAt));
-        Text* date = PageKit::Label(row->transform(), set, 22, {1, 0}, {-28, 10}, {420, 32},
-                                    TextAnchor::MiddleRight, Color(0.35f, 0.35f, 0.55f));
+        set.replace(set.find("{0}"), 3, ServicePageKit::Date(score.reportedAt));
+        Text* date = ServicePageKit::Label(row->transform(), set, 22, {1, 0}, {-28, 10}, {420, 32},
+                                           TextAnchor::MiddleRight, Color(0.35f, 0.35f, 0.55f));
         date->rectTransform()->SetPivot({1, 0});
     }
 }
@@ -80,14 +80,14 @@ void LeaderboardsPage::Register() {
 }
 
 void LeaderboardsPage::Build(Scene&) {
-    GameObject* canvas = PageKit::Overlay("Leaderboards", PageKit::PAGE_ORDER);
+    GameObject* canvas = ServicePageKit::Overlay("Leaderboards", ServicePageKit::PAGE_ORDER);
     auto* page = canvas->AddComponent<LeaderboardsPage>();
-    Transform* panel = PageKit::Panel(canvas->transform(), Say(TEXTS, BoardsText::Title), {1220, 960});
-    PageKit::Label(panel, Say(TEXTS, BoardsText::Note), 26, {0.5f, 1.0f}, {0, -92}, {1000, 40},
-                   TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
-    page->list = PageKit::List(panel, 40, 140, 130, 100);
-    PageKit::Button(panel, Say(TEXTS, BoardsText::Close), "blue", {0.5f, 0.0f}, {0, 70}, {320, 88},
-                    [page] { page->Close(); });
+    Transform* panel = ServicePageKit::Panel(canvas->transform(), Say(TEXTS, BoardsText::Title), {1220, 960});
+    ServicePageKit::Label(panel, Say(TEXTS, BoardsText::Note), 26, {0.5f, 1.0f}, {0, -92}, {1000, 40},
+                          TextAnchor::MiddleCenter, ServicePageKit::SOFT, 2.0f);
+    page->list = ServicePageKit::List(panel, 40, 140, 130, 100);
+    ServicePageKit::Button(panel, Say(TEXTS, BoardsText::Close), "blue", {0.5f, 0.0f}, {0, 70}, {320, 88},
+                           [page] { page->Close(); });
 }
 
 void LeaderboardsPage::Start() {
@@ -101,7 +101,7 @@ void LeaderboardsPage::Start() {
 void LeaderboardsPage::Fill(const std::vector<LeaderboardEntry>& scores) {
     Transform* content = list.Get();
     if (!content) return;
-    PageKit::Clear(content);
+    ServicePageKit::Clear(content);
     m_shown.clear();
     const std::string marked = GoogleLeaderboard::shownBoard();
     std::vector<const ServiceCatalogue::Entry*> order;

@@ -11,8 +11,8 @@
 #include "progress/SaveGameManager.h"
 #include "services/GoogleCloud.h"
 #include "services/pages/PageButton.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -76,34 +76,34 @@ void SlotPickerPage::Register() {
 
 void SlotPickerPage::Build(Scene&) {
     using F = UiFactory;
-    GameObject* canvas = PageKit::Overlay("Saves", PageKit::PAGE_ORDER);
+    GameObject* canvas = ServicePageKit::Overlay("Saves", ServicePageKit::PAGE_ORDER);
     auto* page = canvas->AddComponent<SlotPickerPage>();
     const std::string title =
         GoogleCloud::pickerOpen() ? GoogleCloud::pickerTitle() : std::string(Say(TEXTS, SavesText::Title));
-    Transform* panel = PageKit::Panel(canvas->transform(), title, {1220, 900});
-    page->message = PageKit::Label(panel, Say(TEXTS, SavesText::Reading), 30, {0.5f, 1.0f}, {0, -96},
-                                   {1100, 44}, TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
-    page->list = PageKit::List(panel, 40, 150, 140, 130);
-    PageKit::Button(panel, Say(TEXTS, SavesText::NewSave), "green", {0.5f, 0.0f}, {-190, 72}, {340, 92},
-                    [page] { page->AskNewSave(); });
-    PageKit::Button(panel, Say(TEXTS, SavesText::Close), "blue", {0.5f, 0.0f}, {190, 72}, {340, 92},
-                    [page] { page->Close(); });
+    Transform* panel = ServicePageKit::Panel(canvas->transform(), title, {1220, 900});
+    page->message = ServicePageKit::Label(panel, Say(TEXTS, SavesText::Reading), 30, {0.5f, 1.0f}, {0, -96},
+                                          {1100, 44}, TextAnchor::MiddleCenter, ServicePageKit::SOFT, 2.0f);
+    page->list = ServicePageKit::List(panel, 40, 150, 140, 130);
+    ServicePageKit::Button(panel, Say(TEXTS, SavesText::NewSave), "green", {0.5f, 0.0f}, {-190, 72},
+                           {340, 92}, [page] { page->AskNewSave(); });
+    ServicePageKit::Button(panel, Say(TEXTS, SavesText::Close), "blue", {0.5f, 0.0f}, {190, 72}, {340, 92},
+                           [page] { page->Close(); });
 
     // The question, over the page.
     GameObject* ask = F::CreateStretched("Confirm", canvas->transform());
     Image* dim = ask->AddComponent<Image>();
     dim->SetSprite(UiAtlas::Get().sprite("white"));
     dim->SetColor(Color(0.02f, 0.02f, 0.08f, 0.6f));
-    Transform* box = PageKit::Panel(ask->transform(), "", {900, 440});
-    page->confirmText = PageKit::Label(box, "", 36, {0.5f, 1.0f}, {0, -60}, {800, 180},
-                                       TextAnchor::MiddleCenter, Color::white, 2.0f);
+    Transform* box = ServicePageKit::Panel(ask->transform(), "", {900, 440});
+    page->confirmText = ServicePageKit::Label(box, "", 36, {0.5f, 1.0f}, {0, -60}, {800, 180},
+                                              TextAnchor::MiddleCenter, Color::white, 2.0f);
     page->confirmText->SetWrap(true);
     page->confirm = ask;
-    page->yesLabel = PageKit::Button(box, "", "red", {0.5f, 0.0f}, {-200, 80}, {360, 92}, [page] {
+    page->yesLabel = ServicePageKit::Button(box, "", "red", {0.5f, 0.0f}, {-200, 80}, {360, 92}, [page] {
                          page->Confirm();
                      })->GetComponentInChildren<Text>();
-    PageKit::Button(box, Say(TEXTS, SavesText::No), "blue", {0.5f, 0.0f}, {200, 80}, {360, 92},
-                    [page] { page->Cancel(); });
+    ServicePageKit::Button(box, Say(TEXTS, SavesText::No), "blue", {0.5f, 0.0f}, {200, 80}, {360, 92},
+                           [page] { page->Cancel(); });
     ask->SetActive(false);
 }
 
@@ -121,7 +121,7 @@ void SlotPickerPage::Fill(const SlotResult<std::vector<SlotInfo>>& result) {
     using F = UiFactory;
     Transform* content = list.Get();
     if (!content) return;
-    PageKit::Clear(content);
+    ServicePageKit::Clear(content);
     m_listFailed = !result.ok();
     m_slots.clear();
     if (m_listFailed) {
@@ -143,21 +143,22 @@ void SlotPickerPage::Fill(const SlotResult<std::vector<SlotInfo>>& result) {
         bg->SetColor(Color(0.9f, 0.92f, 1.0f));
         bg->SetRaycastTarget(false);
         const bool inUse = manager && manager->fileName() == slot.name;
-        Text* name = PageKit::Label(row->transform(), slot.description.empty() ? slot.name : slot.description,
-                                    32, {0, 1}, {28, -16}, {640, 46}, TextAnchor::MiddleLeft, PageKit::INK);
+        Text* name = ServicePageKit::Label(
+            row->transform(), slot.description.empty() ? slot.name : slot.description, 32, {0, 1}, {28, -16},
+            {640, 46}, TextAnchor::MiddleLeft, ServicePageKit::INK);
         name->rectTransform()->SetPivot({0, 1});
         std::string details = Say(TEXTS, SavesText::Played);
         details.replace(details.find("{0}"), 3, Played(slot.playedTime));
-        details.replace(details.find("{1}"), 3, PageKit::Date(slot.modified));
+        details.replace(details.find("{1}"), 3, ServicePageKit::Date(slot.modified));
         if (inUse) details += std::string("  -  ") + Say(TEXTS, SavesText::InUse);
-        Text* info = PageKit::Label(row->transform(), details, 24, {0, 0}, {28, 18}, {700, 36},
-                                    TextAnchor::MiddleLeft, Color(0.3f, 0.3f, 0.5f));
+        Text* info = ServicePageKit::Label(row->transform(), details, 24, {0, 0}, {28, 18}, {700, 36},
+                                           TextAnchor::MiddleLeft, Color(0.3f, 0.3f, 0.5f));
         info->rectTransform()->SetPivot({0, 0});
         const std::string slotName = slot.name;
-        PageKit::Button(row->transform(), Say(TEXTS, SavesText::Load), "green", {1, 0.5f}, {-300, 0},
-                        {220, 80}, [this, slotName] { Load(slotName); });
-        PageKit::Button(row->transform(), Say(TEXTS, SavesText::Delete), "red", {1, 0.5f}, {-100, 0},
-                        {180, 80}, [this, slotName] { AskDelete(slotName); });
+        ServicePageKit::Button(row->transform(), Say(TEXTS, SavesText::Load), "green", {1, 0.5f}, {-300, 0},
+                               {220, 80}, [this, slotName] { Load(slotName); });
+        ServicePageKit::Button(row->transform(), Say(TEXTS, SavesText::Delete), "red", {1, 0.5f}, {-100, 0},
+                               {180, 80}, [this, slotName] { AskDelete(slotName); });
     }
 }
 

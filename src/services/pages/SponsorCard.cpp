@@ -14,8 +14,8 @@
 #include "platform/services/SponsorCardAds.h"
 #include "services/OnlineServices.h"
 #include "services/pages/PageButton.h"
-#include "services/pages/PageKit.h"
-#include "services/pages/PageText.h"
+#include "services/pages/ServicePageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/ArtCanvas.h"
 
@@ -102,23 +102,23 @@ void SponsorCard::Register() {
 
 void SponsorCard::Build(Scene&) {
     using F = UiFactory;
-    GameObject* canvas = PageKit::Overlay("Sponsor Card", PageKit::CARD_ORDER, 0.9f);
+    GameObject* canvas = ServicePageKit::Overlay("Sponsor Card", ServicePageKit::CARD_ORDER, 0.9f);
     auto* card = canvas->AddComponent<SponsorCard>();
     card->placement = EngineContext::Current().Get<CardRequest>().placement;
-    Transform* panel = PageKit::Panel(canvas->transform(), Say(TEXTS, CardText::Sponsor), {1100, 820});
+    Transform* panel = ServicePageKit::Panel(canvas->transform(), Say(TEXTS, CardText::Sponsor), {1100, 820});
     Image* logo = F::CreateImage("Logo", panel, "white", {0.5f, 1.0f}, {0, -100}, {280, 280});
     logo->SetSprite(LogoSprite());
     logo->SetColor(Color::white);
     logo->rectTransform()->SetPivot({0.5f, 1.0f});
     logo->SetRaycastTarget(false);
-    PageKit::Label(panel, Say(TEXTS, CardText::Name), 120, {0.5f, 1.0f}, {0, -390}, {1000, 130},
-                   TextAnchor::MiddleCenter, Color::white, 7.0f);
-    PageKit::Label(panel, Say(TEXTS, CardText::Tagline), 34, {0.5f, 1.0f}, {0, -540}, {1000, 50},
-                   TextAnchor::MiddleCenter, PageKit::SOFT, 2.0f);
-    card->countdown = PageKit::Label(panel, "", 40, {0.5f, 0.0f}, {-170, 50}, {600, 60},
-                                     TextAnchor::MiddleCenter, PageKit::GOLD, 3.0f);
-    PageButton* close = PageKit::Button(panel, Say(TEXTS, CardText::Skip), "red", {0.5f, 0.0f}, {330, 80},
-                                        {300, 92}, [card] { card->Close(); });
+    ServicePageKit::Label(panel, Say(TEXTS, CardText::Name), 120, {0.5f, 1.0f}, {0, -390}, {1000, 130},
+                          TextAnchor::MiddleCenter, Color::white, 7.0f);
+    ServicePageKit::Label(panel, Say(TEXTS, CardText::Tagline), 34, {0.5f, 1.0f}, {0, -540}, {1000, 50},
+                          TextAnchor::MiddleCenter, ServicePageKit::SOFT, 2.0f);
+    card->countdown = ServicePageKit::Label(panel, "", 40, {0.5f, 0.0f}, {-170, 50}, {600, 60},
+                                            TextAnchor::MiddleCenter, ServicePageKit::GOLD, 3.0f);
+    PageButton* close = ServicePageKit::Button(panel, Say(TEXTS, CardText::Skip), "red", {0.5f, 0.0f},
+                                               {330, 80}, {300, 92}, [card] { card->Close(); });
     card->closeLabel = close->GetComponentInChildren<Text>();
     card->Refresh();
 }

@@ -18,9 +18,9 @@ class Transform;
 /// The pieces the services' pages are built from, in the style of the game's menus (the UI gallery): a
 /// canvas over the game with a dimmed backdrop that takes every touch, panels with gold titles, pill buttons
 /// and scrolling lists.
-class PageKit {
+class ServicePageKit {
 public:
-    PageKit() = delete;
+    ServicePageKit() = delete;
 
     static constexpr Color GOLD{1.0f, 0.86f, 0.3f, 1.0f};
     static constexpr Color SOFT{0.78f, 0.84f, 1.0f, 1.0f};

@@ -1,4 +1,4 @@
-#include "services/pages/PageKit.h"
+#include "services/pages/ServicePageKit.h"
 
 #include <ctime>
 
@@ -17,7 +17,7 @@ namespace zorbel {
 
 using F = UiFactory;
 
-GameObject* PageKit::Overlay(const std::string& name, int order, float dim) {
+GameObject* ServicePageKit::Overlay(const std::string& name, int order, float dim) {
     GameObject* canvas = F::CreateCanvas(name, {1920, 1080}, 1.0f, order);
     Image* backdrop = F::CreateImage("Backdrop", canvas->transform(), "white", {0.5f, 0.5f}, {0, 0}, {0, 0},
                                      Color(0.02f, 0.02f, 0.08f, dim));
@@ -26,7 +26,7 @@ GameObject* PageKit::Overlay(const std::string& name, int order, float dim) {
     return canvas;
 }
 
-Transform* PageKit::Panel(Transform* parent, const std::string& title, Vector2 size) {
+Transform* ServicePageKit::Panel(Transform* parent, const std::string& title, Vector2 size) {
     Image* panel = F::CreateImage(title + " Panel", parent, "panel", {0.5f, 0.5f}, {0, 0}, size);
     panel->rectTransform()->SetPivot({0.5f, 0.5f});
     panel->rectTransform()->SetAnchoredPosition({0, 0});
@@ -36,8 +36,9 @@ Transform* PageKit::Panel(Transform* parent, const std::string& title, Vector2 s
     return panel->transform();
 }
 
-PageButton* PageKit::Button(Transform* parent, const std::string& label, const std::string& hue,
-                            Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> onPress) {
+PageButton* ServicePageKit::Button(Transform* parent, const std::string& label, const std::string& hue,
+                                   Vector2 anchor, Vector2 position, Vector2 size,
+                                   std::function<void()> onPress) {
     Image* image = F::CreateImage(label + " Button", parent, "button_pill_" + hue, anchor, position, size);
     image->rectTransform()->SetPivot({0.5f, 0.5f});
     image->rectTransform()->SetAnchoredPosition(position);
@@ -49,15 +50,16 @@ PageButton* PageKit::Button(Transform* parent, const std::string& label, const s
     return button;
 }
 
-Text* PageKit::Label(Transform* parent, const std::string& text, float size, Vector2 anchor, Vector2 position,
-                     Vector2 box, TextAnchor alignment, const Color& color, float outline) {
+Text* ServicePageKit::Label(Transform* parent, const std::string& text, float size, Vector2 anchor,
+                            Vector2 position, Vector2 box, TextAnchor alignment, const Color& color,
+                            float outline) {
     Text* label =
         F::CreateText("Label", parent, text, size, anchor, position, box, alignment, color, outline);
     label->SetRaycastTarget(false);
     return label;
 }
 
-Transform* PageKit::List(Transform* parent, float side, float top, float bottom, float rowHeight) {
+Transform* ServicePageKit::List(Transform* parent, float side, float top, float bottom, float rowHeight) {
     GameObject* viewport = F::CreateStretched("Viewport", parent, 0.0f);
     F::Rect(viewport)->SetOffsetMin(Vector2(side, bottom));
     F::Rect(viewport)->SetOffsetMax(Vector2(-side, -top));
@@ -82,12 +84,12 @@ Transform* PageKit::List(Transform* parent, float side, float top, float bottom,
     return content->transform();
 }
 
-void PageKit::Clear(Transform* content) {
+void ServicePageKit::Clear(Transform* content) {
     for (int i = content->childCount() - 1; i >= 0; --i)
         GameObject::Destroy(content->GetChild(i)->gameObject());
 }
 
-std::string PageKit::Count(std::int64_t n) {
+std::string ServicePageKit::Count(std::int64_t n) {
     const bool negative = n < 0;
     std::string digits = std::to_string(n);
     if (negative) digits.erase(0, 1);
@@ -99,7 +101,7 @@ std::string PageKit::Count(std::int64_t n) {
     return negative ? "-" + out : out;
 }
 
-std::string PageKit::Date(std::int64_t unixSeconds) {
+std::string ServicePageKit::Date(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -6,7 +6,8 @@
 namespace zorbel {
 
 /// One shown text of a page: the key a translation will look it up by, and its English. Each page keeps
-/// all of its texts in one table of these, indexed by an enumeration of its own.
+/// all of its texts in one table of these, indexed by an enumeration of its own; the pages of every folder
+/// say their texts through it, so the translations find them all in one place.
 struct PageText {
     const char* key;
     const char* english;
