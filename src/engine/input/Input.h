@@ -38,6 +38,8 @@ public:
     static bool GetMouseButton(int button) { return reading().GetMouseButton(button); }
     static bool GetMouseButtonDown(int button) { return reading().GetMouseButtonDown(button); }
     static bool GetMouseButtonUp(int button) { return reading().GetMouseButtonUp(button); }
+    /// The wheel's turn this frame, in notches (y positive away from the player).
+    static Vector2 mouseScrollDelta() { return reading().mouseScrollDelta(); }
 
     static int touchCount() { return reading().touchCount(); }
     static Touch GetTouch(int index) { return reading().GetTouch(index); }

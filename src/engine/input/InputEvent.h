@@ -31,6 +31,11 @@ struct MouseButtonEvent {
     bool fromTouch = false;
 };
 
+/// The mouse wheel turned: y up (away from the player) is positive, in notches; x is a tilted wheel.
+struct MouseWheelEvent {
+    Vector2 delta;
+};
+
 /// What a finger did.
 enum class FingerAction { Down, Move, Up, Cancel };
 
@@ -82,6 +87,6 @@ struct FocusLostEvent {};
 /// Everything the platform layer can tell the input state.
 using InputEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, FingerEvent, GamepadAddedEvent,
                                 GamepadRemovedEvent, GamepadButtonEvent, GamepadAxisEvent, AccelerometerEvent,
-                                AccelerometerAvailableEvent, FocusLostEvent>;
+                                AccelerometerAvailableEvent, FocusLostEvent, MouseWheelEvent>;
 
 } // namespace zorbel

@@ -36,6 +36,7 @@ void InputState::BeginFrame(float deltaSeconds) {
     m_keyUp.fill(false);
     m_mouseDown.fill(false);
     m_mouseUp.fill(false);
+    m_mouseScroll = Vector2::zero;
     for (Gamepad& pad : m_gamepads)
         pad.BeginFrame();
 
@@ -82,6 +83,8 @@ void InputState::Feed(const InputEvent& event) {
                 if (!e.available) m_sensorValue = Vector3::zero;
             } else if constexpr (std::is_same_v<E, FocusLostEvent>) {
                 OnFocusLost();
+            } else if constexpr (std::is_same_v<E, MouseWheelEvent>) {
+                if (Finite(e.delta)) m_mouseScroll += e.delta;
             }
         },
         event);

@@ -48,6 +48,8 @@ public:
     bool GetMouseButton(int button) const { return ValidButton(button) && m_mouseHeld[button]; }
     bool GetMouseButtonDown(int button) const { return ValidButton(button) && m_mouseDown[button]; }
     bool GetMouseButtonUp(int button) const { return ValidButton(button) && m_mouseUp[button]; }
+    /// How far the wheel turned this frame, in notches (y positive away from the player).
+    Vector2 mouseScrollDelta() const { return m_mouseScroll; }
 
     // Touches, in the order the fingers came down.
     int touchCount() const { return static_cast<int>(m_touches.size()); }
@@ -116,6 +118,7 @@ private:
     std::array<bool, MOUSE_BUTTON_COUNT> m_mouseHeld{};
     std::array<bool, MOUSE_BUTTON_COUNT> m_mouseDown{};
     std::array<bool, MOUSE_BUTTON_COUNT> m_mouseUp{};
+    Vector2 m_mouseScroll;
 
     std::vector<Finger> m_touches;
     bool m_simulateMouse = true;

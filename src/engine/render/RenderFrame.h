@@ -23,6 +23,8 @@ struct RenderFrame {
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Material> material;
         Matrix4x4 localToWorld;
+        /// Drawing order across materials: sorting layer, then order within it (Renderer::sortingKey).
+        std::int64_t order = 0;
     };
     /// One corner of a particle quad, already turned to face the view's camera.
     struct ParticleVertex {
@@ -43,7 +45,7 @@ struct RenderFrame {
         Vector3 position;
         Camera::ClearFlags clearFlags = Camera::ClearFlags::SolidColor;
         Color background;
-        std::vector<Item> items; // sorted by material, then mesh
+        std::vector<Item> items;              // sorted by material, then mesh
         std::vector<ParticleBatch> particles; // one per material, after the meshes
     };
 

@@ -232,7 +232,7 @@ void RenderSystem::Render() {
                 ++m_visibleCount;
                 if (drawing && !r->isStaticBatched())
                     m_frame.views[i].items.push_back(
-                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix()});
+                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix(), r->sortingKey()});
             }
             if (!seen) {
                 // Beyond every camera's reach it sleeps by the gap, moving or not. Within it, outside every
@@ -414,6 +414,7 @@ void RenderSystem::BuildFrame(const std::vector<CameraCull>& culls) {
         // Fewest state changes: group by material, then by mesh.
         std::sort(view.items.begin(), view.items.end(),
                   [](const RenderFrame::Item& a, const RenderFrame::Item& b) {
+                      if (a.order != b.order) return a.order < b.order;
                       if (a.material != b.material) return a.material.get() < b.material.get();
                       return a.mesh.get() < b.mesh.get();
                   });

@@ -4,12 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayer.h"
 
 namespace zorbel {
 
-Renderer::Renderer(const Renderer& other) : Component(other), m_sharedMaterial(other.m_sharedMaterial) {
+Renderer::Renderer(const Renderer& other)
+    : Component(other), m_sharedMaterial(other.m_sharedMaterial),
+      m_sortingLayerName(other.m_sortingLayerName), m_sortingLayerValue(other.m_sortingLayerValue),
+      m_sortingOrder(other.m_sortingOrder) {
     // A copy starts on the shared material; its own copy is made on demand like any renderer's. It has not
     // been seen yet, and it is not part of the original's batch.
 }
@@ -72,6 +77,19 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     Engine::Current().GetSystem<RenderSystem>().Deactivated(this);
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+    const int value = SortingLayer::GetLayerValueFromName(name);
+    if (value < 0) {
+        Log::Warning(
+            Log::Cat("No sorting layer named '", name, "' on ", gameObject()->name(), ": drawn in Default"));
+        m_sortingLayerName = "Default";
+        m_sortingLayerValue = 0;
+        return;
+    }
+    m_sortingLayerName = name;
+    m_sortingLayerValue = value;
 }
 
 } // namespace zorbel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/math/Bounds.h"
@@ -36,6 +37,18 @@ public:
     /// the combined mesh.
     bool isStaticBatched() const { return m_staticBatched; }
 
+    /// The sorting layer drawn in (SortingLayer, "Default" unless set) and the order within it: a lower layer
+    /// or order draws first, whatever the material.
+    const std::string& sortingLayerName() const { return m_sortingLayerName; }
+    /// An unknown layer name is logged and draws in "Default".
+    void SetSortingLayerName(const std::string& name);
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    /// Layer and order as one number for the draw list.
+    std::int64_t sortingKey() const {
+        return (static_cast<std::int64_t>(m_sortingLayerValue) << 32) + m_sortingOrder;
+    }
+
     void Awake() override;
     /// A renderer that is off (or on an inactive object) leaves the culling loop until it is on again.
     void OnEnable() override;
@@ -64,13 +77,16 @@ private:
     // Culling skips a renderer that is provably out of every camera's reach until the cameras (and the world
     // around them) have travelled this far: see RenderSystem::Render.
     double m_sleepUntil = 0.0;
-    int m_sleepSlot = -1;          // place in the RenderSystem's heap of sleepers, -1 while awake
-    double m_turnUntil = 0.0;      // and, outside a view, the turn at which it could come into view
+    int m_sleepSlot = -1;     // place in the RenderSystem's heap of sleepers, -1 while awake
+    double m_turnUntil = 0.0; // and, outside a view, the turn at which it could come into view
     int m_turnSlot = -1;
     bool m_cullListed = false;     // culled (awake or asleep); off while the renderer is disabled or idle
     bool m_idle = false;           // SetIdle(true) and set aside
     std::uint64_t m_cullOrder = 0; // registration order: the awake list is kept in it
     bool m_staticBatched = false;
+    std::string m_sortingLayerName = "Default";
+    int m_sortingLayerValue = 0;
+    int m_sortingOrder = 0;
     // The mesh's bounds, kept until the mesh or its version changes: walking every vertex each frame is
     // what made culling dear.
     // Held, not watched: while it is held no other mesh can take its address, so a pointer check tells it.

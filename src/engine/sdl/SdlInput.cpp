@@ -185,6 +185,12 @@ void SdlInput::Handle(const SDL_Event& event) {
             event.button.which == SDL_TOUCH_MOUSEID});
         return;
     }
+    case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        m_state.Feed(MouseWheelEvent{
+            Vector2(static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip)});
+        return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -44,7 +44,8 @@ std::shared_ptr<SdlWindow> SdlWindow::Create(const Options& options) {
     // With no display SDL may settle on a driver that draws nowhere; a window the player can't see is no
     // window, unless someone asked for that driver on purpose.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (!options.hidden && invisible && (!chosen || !*chosen)) {
         Log::Error(Log::Cat("No display for a window (only SDL's ", driver, " video driver is available)"));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,6 +115,14 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     }
     m_fullscreen = fullscreen;
     if (!m_hidden) Screen::SetFullScreen(fullscreen);
+    UpdateSize();
+}
+
+void SdlWindow::SetSize(int width, int height) {
+    if (!m_window || width <= 0 || height <= 0) return;
+    // A fullscreen window keeps the desktop's size; the new size is the one it comes back to.
+    SDL_SetWindowSize(m_window, width, height);
+    if (!m_fullscreen) SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     UpdateSize();
 }
 

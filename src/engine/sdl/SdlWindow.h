@@ -63,17 +63,22 @@ public:
     /// Switches between a desktop-sized borderless fullscreen and the window (the app binds F11 to it).
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return m_fullscreen; }
+    /// Resizes the window (in screen coordinates), centred on its display; a fullscreen window takes the
+    /// size when it is windowed again.
+    void SetSize(int width, int height);
     /// 0 off, 1 on, 2 adaptive (falls back to on). A driver that cannot do it is logged, not fatal; false
     /// then.
     bool SetVSync(int mode);
     /// Shows the frame just drawn.
     void Present();
-    /// Handles every pending event: closing, resizing and focus here, then the attached input, then `handler`.
+    /// Handles every pending event: closing, resizing and focus here, then the attached input, then
+    /// `handler`.
     void PollEvents(const std::function<void(const SDL_Event&)>& handler = {});
     /// Feeds keyboard, mouse, touch, gamepads and sensors into `state` from now on (opens the controller and
     /// sensor subsystems); callers need no SDL headers for it.
     void AttachInput(InputState& state);
-    /// Called with false when the window loses the keyboard focus (or is minimised), true when it gets it back.
+    /// Called with false when the window loses the keyboard focus (or is minimised), true when it gets it
+    /// back.
     std::function<void(bool focused)> onFocusChanged;
     /// The window's size in pixels (the screen size the game sees).
     Size size() const { return m_size; }

@@ -65,7 +65,7 @@ void SetColor(GLint location, const Color& c) {
 struct GlRenderBackend::Uniforms {
     GLint model, normalMatrix, viewProjection, color, mainTex, illum, specColor, shininess, lit, hasLight,
         lightDirection, lightColor, ambient, cameraPosition, fog, fogColor, fogRange;
-    GLint holes, centerA, centerB, radioA, radioB;
+    GLint holes, centerA, centerB, radioA, radioB, cutout;
     GLint spriteScreen, spriteTexture;
 };
 
@@ -126,6 +126,7 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
     u.fogColor = m_lit.Uniform("u_fogColor");
     u.fogRange = m_lit.Uniform("u_fogRange");
     u.holes = m_lit.Uniform("u_holes");
+    u.cutout = m_lit.Uniform("u_cutout");
     u.centerA = m_lit.Uniform("u_centerA");
     u.centerB = m_lit.Uniform("u_centerB");
     u.radioA = m_lit.Uniform("u_radioA");
@@ -374,7 +375,10 @@ void GlRenderBackend::DrawView(const RenderFrame& frame, const RenderFrame::View
             SetColor(u.color, m.GetColor(ids.color, Color::white));
             SetColor(u.specColor, m.GetColor(ids.specColor, Color::black));
             glUniform1f(u.shininess, m.GetFloat(ids.shininess, 0.078125f));
-            glUniform1i(u.lit, m.shader() == "Unlit" ? 0 : 1);
+            // "Cutout" is an unlit picture with holes: sprites drawn in the world.
+            const bool cutout = m.shader() == "Cutout";
+            glUniform1i(u.lit, m.shader() == "Unlit" || cutout ? 0 : 1);
+            glUniform1i(u.cutout, cutout ? 1 : 0);
             const bool holes = m.shader() == "RoadHole";
             glUniform1i(u.holes, holes ? 1 : 0);
             if (holes) {

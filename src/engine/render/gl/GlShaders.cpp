@@ -46,6 +46,7 @@ uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 uniform int u_holes;
+uniform int u_cutout;
 uniform vec4 u_centerA;
 uniform vec4 u_centerB;
 uniform vec4 u_radioA;
@@ -61,6 +62,7 @@ void main() {
     if (u_holes == 1 && (InHole(v_worldPosition, u_centerA, u_radioA) || InHole(v_worldPosition, u_centerB, u_radioB)))
         discard;
     vec4 albedo = u_color * v_color * texture(u_mainTex, v_uv);
+    if (u_cutout == 1 && albedo.a < 0.5) discard;
     vec3 rgb = albedo.rgb;
     if (u_lit == 1) {
         vec3 lighting = u_ambient;
