@@ -80,4 +80,38 @@ Image* RoundImage(Transform* parent, const std::string& name, const std::string&
     return image;
 }
 
+Slider* SliderBar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                  const Color& fill) {
+    Image* track = Centred(parent, name, "bar_frame", anchor, position, size);
+    Image* bar = UiFactory::CreateImage("Fill", track->transform(), "bar_fill", LEFT, {8, 0}, {0, 0}, fill);
+    RectTransform* fillRect = bar->rectTransform();
+    fillRect->SetAnchors(Vector2(0, 0), Vector2(0, 1));
+    fillRect->SetPivot(LEFT);
+    fillRect->SetSizeDelta(Vector2(-4, -size.y * 0.4f));
+    fillRect->SetAnchoredPosition(Vector2(8, 0));
+    bar->SetRaycastTarget(false);
+    GameObject* handleArea = UiFactory::CreateStretched("Handle Area", track->transform());
+    UiFactory::Rect(handleArea)->SetSizeDelta(Vector2(-size.y, 0));
+    Image* knob = UiFactory::CreateImage("Knob", handleArea->transform(), "slider_knob", CENTER, {0, 0},
+                                         {size.y * 1.4f, size.y * 1.4f});
+    knob->SetRaycastTarget(false);
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetHandleRect(knob->rectTransform());
+    slider->transition = Selectable::Transition::None;
+    FocusRing(slider, size);
+    return slider;
+}
+
+Toggle* Checkbox(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, float size) {
+    Image* box = Centred(parent, name, "checkbox", anchor, position, {size, size});
+    Image* check = UiFactory::CreateImage("Check", box->transform(), "icon_check", CENTER, {2, 4},
+                                          {size * 0.95f, size * 0.95f});
+    check->SetRaycastTarget(false);
+    auto* toggle = box->gameObject()->AddComponent<Toggle>();
+    toggle->SetGraphic(check);
+    FocusRing(toggle, {size, size});
+    return toggle;
+}
+
 } // namespace zorbel::PageKit

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/UiFactory.h"
 
 namespace zorbel {
@@ -41,6 +43,14 @@ Image* PillImage(Transform* parent, const std::string& name, const std::string& 
 /// The image of a round button with an icon, centred at `position`.
 Image* RoundImage(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
                   Vector2 anchor, Vector2 position, float size);
+
+/// A horizontal slider (a trough, its fill and a knob) centred at `position`, with its focus ring; the
+/// arrows step it while it has the focus.
+Slider* SliderBar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                  const Color& fill = Color(1.0f, 0.55f, 0.15f));
+/// A check box centred at `position`, with its focus ring.
+Toggle* Checkbox(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                 float size = 72);
 
 /// The gold ring shown around `control` while it has the keyboard-and-pad focus.
 void FocusRing(Selectable* control, Vector2 size);

@@ -8,7 +8,8 @@
 
 namespace zorbel {
 
-/// Gives its image a sprite picked at random from a list when it is created (scenery variety).
+/// Gives its image and its sprite renderer, whichever the object has (both when it has both, each from
+/// its own draw), a sprite picked at random from a list when it is created: scenery variety.
 class RandomSprite : public Component {
 public:
     std::vector<std::shared_ptr<Sprite>> sprites;

@@ -2,13 +2,22 @@
 
 #include <set>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/ClickKeyFrame.h"
+#include "ui/ParticleDisableInCulling.h"
 #include "ui/RandomSprite.h"
 #include "ui/RigidbodyStill.h"
+#include "ui/SortingLayerSelector.h"
+#include "ui/StopAnimatorFoExitState.h"
 
 namespace zorbel::enginetest {
 namespace {
@@ -45,6 +54,96 @@ TEST_F(BehavioursTest, RandomSpritePicksEveryListedSpriteAndNothingElse) {
         seen.insert(image->sprite().get());
     }
     EXPECT_EQ(seen, (std::set<Sprite*>{sprites[0].get(), sprites[1].get(), sprites[2].get()}));
+}
+
+TEST_F(BehavioursTest, RandomSpriteDressesASpriteRendererTooAndDrawsForEachSeparately) {
+    auto sheet = std::make_shared<Texture>("Sheet", 4, 4, std::vector<std::uint8_t>(64, 255));
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 4; ++i)
+        sprites.push_back(Sprite::Create("Bush" + std::to_string(i), sheet, Rect(0, 0, 1, 1)));
+    Random::InitState(5);
+    int differ = 0;
+    std::set<Sprite*> worldSeen;
+    for (int i = 0; i < 40; ++i) {
+        Image* image = nullptr;
+        SpriteRenderer* world = nullptr;
+        {
+            Engine::BuildScope build; // the sprites are given first, then it wakes, as a scene load does
+            GameObject* go = Element("Bush", {0, 0}, {0, 0}, {10, 10});
+            image = go->AddComponent<Image>();
+            world = go->AddComponent<SpriteRenderer>();
+            go->AddComponent<RandomSprite>()->sprites = sprites;
+        }
+        ASSERT_NE(world->sprite(), nullptr);
+        worldSeen.insert(world->sprite().get());
+        differ += image->sprite() != world->sprite() ? 1 : 0;
+    }
+    EXPECT_EQ(worldSeen.size(), sprites.size());
+    EXPECT_GT(differ, 0) << "the image and the renderer each get their own draw";
+}
+
+TEST_F(BehavioursTest, ParticlesInTheDistancePauseWhileNoCameraSeesThem) {
+    Camera* camera = MakeCamera("Eye");
+    ParticleSystem* smoke = nullptr;
+    {
+        Engine::BuildScope build;
+        MeshRenderer* body = MakeSquare("Chimney", {0, 0, 10});
+        smoke = body->gameObject()->AddComponent<ParticleSystem>();
+        smoke->main().playOnAwake = false;
+        GameObject* child = GameObject::Create("Sparks", body->transform());
+        child->AddComponent<ParticleSystem>()->main().playOnAwake = false;
+        body->gameObject()->AddComponent<ParticleDisableInCulling>();
+    }
+    ParticleSystem* sparks = smoke->GetComponentsInChildren<ParticleSystem>()[1];
+    EXPECT_TRUE(smoke->isPlaying()) << "it plays from its creation";
+    Frames(2);
+    camera->transform()->SetRotation(Quaternion::Euler(0, 180, 0)); // looking away
+    Frames(2);
+    EXPECT_TRUE(smoke->isPaused());
+    EXPECT_TRUE(sparks->isPaused()) << "with its children";
+    camera->transform()->SetRotation(Quaternion::identity);
+    Frames(2);
+    EXPECT_TRUE(smoke->isPlaying());
+    EXPECT_TRUE(sparks->isPlaying());
+}
+
+TEST_F(BehavioursTest, SortingLayerSelectorPutsTheMeshAndTheTrailOnItsLayerAtStart) {
+    SortingLayer::Define({"Trails"});
+    GameObject* go = nullptr;
+    {
+        Engine::BuildScope build;
+        go = MakeSquare("Skid", {0, 0, 10})->gameObject();
+        go->AddComponent<ParticleSystemRenderer>();
+        auto* selector = go->AddComponent<SortingLayerSelector>();
+        selector->sortingLayer = "Trails";
+        selector->sortingLayerOrder = 3;
+    }
+    EXPECT_EQ(go->GetComponent<MeshRenderer>()->sortingLayerName(), "Default") << "not before it starts";
+    Frame();
+    for (Renderer* r : {static_cast<Renderer*>(go->GetComponent<MeshRenderer>()),
+                        static_cast<Renderer*>(go->GetComponent<ParticleSystemRenderer>())}) {
+        EXPECT_EQ(r->sortingLayerName(), "Trails");
+        EXPECT_EQ(r->sortingOrder(), 3);
+    }
+}
+
+TEST_F(BehavioursTest, AnAnimationThatPlaysOnceSwitchesItsAnimatorOffAndSaysSoWhenItsStateEnds) {
+    StopAnimatorFoExitState::Register();
+    auto graph = AnimatorControllerLoader::LoadText(R"({
+        "parameters": [{"name": "finish", "type": "bool"}],
+        "clips": [{"name": "wave", "length": 0.5, "curves": [{"property": "localScale.x", "keys": [[0, 1], [0.5, 2]]}]}],
+        "states": [{"name": "Wave", "clip": "wave", "behaviours": [{"type": "StopAnimatorFoExitState"}]},
+                   {"name": "Done"}],
+        "transitions": [{"from": "Wave", "to": "Done", "exitTime": 1}]})",
+                                                    "wave.json");
+    Animator* animator = GameObject::Create("Flag")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(graph);
+    Frames(10);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_FALSE(animator->GetBool(StopAnimatorFoExitState::FINISH));
+    Frames(30);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_TRUE(animator->GetBool(StopAnimatorFoExitState::FINISH));
 }
 
 TEST_F(BehavioursTest, RigidbodyStillFreezesTheBodyOnceItRests) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
-#include "engine/input/InputEvent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/FButton.h"
 #include "ui/GameButton.h"
@@ -94,6 +94,22 @@ TEST_F(GameButtonTest, ThePressGrowsTheButtonAndStopsWritingAtEitherEnd) {
     Pointers({});
     Frames(2);
     EXPECT_LT(b->transform()->localScale().x, 1.5f);
+}
+
+// A frame longer than 1/damp (a stall, a slow machine) carries the scale all the way in one step: the
+// button must still be seen pressed, and seen let go.
+TEST_F(GameButtonTest, ALongFrameStillShowsThePressAndTheRelease) {
+    HoldButton* b = Make("Nitro", 100);
+    Frame();
+    Pointers({P(0, 150, 150)});
+    Frame(0.25f);
+    EXPECT_EQ(b->transform()->localScale(), Vector3(1.5f, 1.5f, 1.5f));
+    Pointers({});
+    Frame(0.25f);
+    EXPECT_EQ(b->transform()->localScale(), Vector3::one);
+    b->transform()->SetLocalScale({9, 9, 9}); // at rest it writes no more
+    Frame(0.25f);
+    EXPECT_EQ(b->transform()->localScale(), Vector3(9, 9, 9));
 }
 
 // A key or a pad presses the button as a finger does: the same picture, colour, growth and calls; repeating

@@ -35,7 +35,17 @@ TEST(UiAtlas, HoldsEverySpriteTheGameNeedsOnOneSheet) {
                               "button_round_green",
                               "button_round_green_pressed",
                               "button_pill_red",
-                              "button_pill_red_pressed"};
+                              "button_pill_red_pressed",
+                              "icon_gear",
+                              "icon_music",
+                              "icon_music_off",
+                              "icon_power",
+                              "icon_person",
+                              "icon_trophy",
+                              "icon_podium",
+                              "icon_cloud",
+                              "icon_home",
+                              "icon_lock"};
     const auto& pixels = atlas.texture()->pixels();
     for (const char* name : required) {
         SCOPED_TRACE(name);

@@ -19,7 +19,13 @@ GameButtonAnimation::GameButtonAnimation(Transform* animated, float scaleFactor,
 void GameButtonAnimation::Update(float dt) {
     const Vector3& target = CurrentState == State::Press ? m_pressedScale : m_unpressedScale;
     m_currentScale = Vector3::Lerp(m_currentScale, target, dt * Damp);
-    if (Near(m_currentScale, m_pressedScale) || Near(m_currentScale, m_unpressedScale)) return;
+    const bool atAnEnd = Near(m_currentScale, m_pressedScale) || Near(m_currentScale, m_unpressedScale);
+    // At an end the scale is written once more, exactly: a frame long enough to jump the whole way (or the
+    // last small step) must still show where it arrived. Then nothing until the state changes.
+    if (atAnEnd && m_restShown && m_shownState == CurrentState) return;
+    if (atAnEnd) m_currentScale = target;
+    m_restShown = atAnEnd;
+    m_shownState = CurrentState;
     if (Transform* t = m_transform.Get()) t->SetLocalScale(m_currentScale);
 }
 

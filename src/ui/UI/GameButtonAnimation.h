@@ -19,8 +19,8 @@ public:
     /// Takes the transform's current scale as the resting one.
     GameButtonAnimation(Transform* animated, float scaleFactor, float damp);
 
-    /// Eases the scale toward the state's end by dt × Damp; writes the transform only while the scale is
-    /// on the way (within the vector tolerance of either end it stops writing).
+    /// Eases the scale toward the state's end by dt × Damp; writes the transform while the scale is on the
+    /// way and once on arriving at an end (however long the frame), then stops writing.
     void Update(float dt);
 
     const Vector3& unpressedScale() const { return m_unpressedScale; }
@@ -32,6 +32,9 @@ private:
     Vector3 m_unpressedScale = Vector3::one;
     Vector3 m_pressedScale = Vector3::one;
     Vector3 m_currentScale = Vector3::one;
+    // The transform shows the resting scale of m_shownState.
+    bool m_restShown = true;
+    State m_shownState = State::Release;
 };
 
 } // namespace zorbel::UI

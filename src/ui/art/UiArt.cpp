@@ -388,6 +388,104 @@ std::vector<UiArt::Piece> UiArt::PaintAll(ArtCanvas& canvas) {
             INK);
         p.Detail([C](Vector2 q) { return ArtCanvas::Circle(q, C, 7.0f); }, RED.bottom);
     });
+    // The menus' icons.
+    add("icon_gear", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape teeth = [C](Vector2 q) {
+            float d = ArtCanvas::Circle(q, C, 36.0f);
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 45.0f * Mathf::Deg2Rad;
+                const Vector2 dir{std::cos(a), std::sin(a)};
+                d = ArtCanvas::Union(d, ArtCanvas::Segment(q, C + dir * 30.0f, C + dir * 48.0f, 16.0f));
+            }
+            return ArtCanvas::Subtract(d, ArtCanvas::Circle(q, C, 15.0f));
+        };
+        p.Badge(teeth, STEEL, 6.0f, true, true, 10, 118);
+    });
+    const Shape note = [](Vector2 q) {
+        return ArtCanvas::Union(
+            ArtCanvas::Union(ArtCanvas::Circle(q, {44, 38}, 17.0f), ArtCanvas::Circle(q, {88, 48}, 17.0f)),
+            ArtCanvas::Union(ArtCanvas::Union(ArtCanvas::Segment(q, {58, 40}, {58, 100}, 9.0f),
+                                              ArtCanvas::Segment(q, {102, 50}, {102, 110}, 9.0f)),
+                             ArtCanvas::Segment(q, {58, 98}, {102, 108}, 14.0f)));
+    };
+    add("icon_music", 128, 128, Vector4(),
+        [&](Painter& p) { p.Badge(note, WHITE, 5.0f, true, true, 14, 118); });
+    add("icon_music_off", 128, 128, Vector4(), [&](Painter& p) {
+        p.Badge(note, STEEL, 5.0f, true, false, 14, 118);
+        p.Badge(
+            [](Vector2 q) {
+                return ArtCanvas::Segment(q, {22, 22}, {106, 106}, 12.0f);
+            },
+            RED, 4.0f, false, false, 16, 112);
+    });
+    add("icon_power", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape symbol = [C](Vector2 q) {
+            const float ring = std::fabs(ArtCanvas::Circle(q, C, 38.0f)) - 8.0f;
+            const float gap = ArtCanvas::RoundBox(q, {64, 104}, {22, 30}, 4.0f);
+            return ArtCanvas::Union(ArtCanvas::Subtract(ring, gap),
+                                    ArtCanvas::Segment(q, {64, 66}, {64, 108}, 11.0f));
+        };
+        p.Badge(symbol, RED, 5.0f, true, true, 14, 116);
+    });
+    add("icon_person", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape body = [](Vector2 q) {
+            return ArtCanvas::Union(ArtCanvas::Circle(q, {64, 86}, 24.0f),
+                                    ArtCanvas::RoundBox(q, {64, 32}, {40, 22}, 20.0f));
+        };
+        p.Badge(body, WHITE, 6.0f, true, true, 10, 112);
+    });
+    add("icon_trophy", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape cup = [](Vector2 q) {
+            const float bowl =
+                ArtCanvas::Intersect(ArtCanvas::Circle(q, {64, 84}, 36.0f), 84.0f - q.y + 36.0f);
+            const float handles = ArtCanvas::Union(std::fabs(ArtCanvas::Circle(q, {30, 88}, 14.0f)) - 5.0f,
+                                                   std::fabs(ArtCanvas::Circle(q, {98, 88}, 14.0f)) - 5.0f);
+            const float stem = ArtCanvas::Union(ArtCanvas::RoundBox(q, {64, 42}, {8, 14}, 3.0f),
+                                                ArtCanvas::RoundBox(q, {64, 22}, {30, 9}, 4.0f));
+            return ArtCanvas::Union(ArtCanvas::Union(bowl, handles), stem);
+        };
+        p.Badge(cup, GOLD, 6.0f, true, true, 12, 120);
+    });
+    add("icon_podium", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape steps = [](Vector2 q) {
+            return ArtCanvas::Union(ArtCanvas::RoundBox(q, {64, 52}, {20, 38}, 3.0f),
+                                    ArtCanvas::Union(ArtCanvas::RoundBox(q, {28, 40}, {16, 26}, 3.0f),
+                                                     ArtCanvas::RoundBox(q, {100, 34}, {16, 20}, 3.0f)));
+        };
+        p.Badge(steps, BLUE, 6.0f, true, true, 14, 90);
+        p.Badge(Grown(Poly(Star({64, 108}, 16.0f, 7.0f, 5)), 1.0f), GOLD, 4.0f, false, false, 92, 124);
+    });
+    add("icon_cloud", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape cloud = [](Vector2 q) {
+            return ArtCanvas::Union(ArtCanvas::Union(ArtCanvas::Circle(q, {44, 58}, 22.0f),
+                                                     ArtCanvas::Circle(q, {72, 70}, 30.0f)),
+                                    ArtCanvas::Union(ArtCanvas::Circle(q, {96, 56}, 18.0f),
+                                                     ArtCanvas::RoundBox(q, {68, 46}, {44, 12}, 10.0f)));
+        };
+        p.Badge(cloud, WHITE, 6.0f, true, true, 26, 104);
+    });
+    add("icon_home", 128, 128, Vector4(), [&](Painter& p) {
+        const Shape house = [](Vector2 q) {
+            const float roof = ArtCanvas::Polygon(q, {{14, 66}, {64, 112}, {114, 66}});
+            const float walls = ArtCanvas::RoundBox(q, {64, 44}, {34, 30}, 4.0f);
+            return ArtCanvas::Subtract(ArtCanvas::Union(roof, walls),
+                                       ArtCanvas::RoundBox(q, {64, 30}, {10, 16}, 3.0f));
+        };
+        p.Badge(house, ORANGE, 6.0f, true, true, 12, 114);
+    });
+    add("icon_lock", 128, 128, Vector4(), [&](Painter& p) {
+        p.Badge(
+            [](Vector2 q) {
+                return std::fabs(ArtCanvas::RoundBox(q, {64, 78}, {24, 28}, 22.0f)) - 7.0f;
+            },
+            STEEL, 5.0f, true, false, 50, 112);
+        p.Badge(
+            [](Vector2 q) {
+                return ArtCanvas::RoundBox(q, {64, 44}, {38, 30}, 8.0f);
+            },
+            GOLD, 6.0f, true, true, 12, 76);
+        p.Detail([](Vector2 q) { return ArtCanvas::Segment(q, {64, 50}, {64, 34}, 7.0f); }, INK);
+    });
     return pieces;
 }
 
