@@ -16,18 +16,6 @@ namespace zorbel {
 
 namespace {
 
-bool AnyKey(std::initializer_list<KeyCode> keys) {
-    for (KeyCode key : keys)
-        if (Input::GetKey(key)) return true;
-    return false;
-}
-
-bool AnyKeyDown(std::initializer_list<KeyCode> keys) {
-    for (KeyCode key : keys)
-        if (Input::GetKeyDown(key)) return true;
-    return false;
-}
-
 // The first pad that is plugged in; an idle stand-in when there is none.
 const Gamepad& Pad() {
     static const Gamepad none; // never written: reads as idle
@@ -45,24 +33,22 @@ T* Find(const GameObject& page) {
 
 DeviceControls::Held DeviceControls::Read() {
     const Gamepad& pad = Pad();
+    // The table the player may have rebound; the stick and the triggers steer and pedal whatever it says.
+    const ControlBindings keys = Bindings();
+    using A = ControlBindings::Action;
     Held h;
     const float stick = pad.leftStick().x;
-    h.left = AnyKey({KeyCode::LeftArrow, KeyCode::A}) || pad.GetButton(GamepadButton::DpadLeft) ||
-             stick <= -STICK_THRESHOLD;
-    h.right = AnyKey({KeyCode::RightArrow, KeyCode::D}) || pad.GetButton(GamepadButton::DpadRight) ||
-              stick >= STICK_THRESHOLD;
-    h.throttle = AnyKey({KeyCode::UpArrow, KeyCode::W}) || pad.rightTrigger() >= TRIGGER_THRESHOLD;
-    h.brake = AnyKey({KeyCode::DownArrow, KeyCode::S}) || pad.leftTrigger() >= TRIGGER_THRESHOLD;
-    h.nitro = Input::GetKey(KeyCode::Space) || pad.GetButton(GamepadButton::A) ||
-              pad.GetButton(GamepadButton::RightShoulder);
-    h.wheelie = AnyKey({KeyCode::LeftShift, KeyCode::RightShift}) || pad.GetButton(GamepadButton::X) ||
-                pad.GetButton(GamepadButton::LeftShoulder);
-    h.wheelieDown = AnyKeyDown({KeyCode::LeftShift, KeyCode::RightShift}) ||
-                    pad.GetButtonDown(GamepadButton::X) || pad.GetButtonDown(GamepadButton::LeftShoulder);
-    h.shield = Input::GetKey(KeyCode::E) || pad.GetButton(GamepadButton::Y);
-    h.special = Input::GetKey(KeyCode::Q) || pad.GetButton(GamepadButton::RightStick);
-    h.power1 = Input::GetKey(KeyCode::Alpha1) || pad.GetButton(GamepadButton::DpadUp);
-    h.power2 = Input::GetKey(KeyCode::Alpha2) || pad.GetButton(GamepadButton::DpadDown);
+    h.left = keys.Held(A::Left, &pad) || stick <= -STICK_THRESHOLD;
+    h.right = keys.Held(A::Right, &pad) || stick >= STICK_THRESHOLD;
+    h.throttle = keys.Held(A::Throttle, &pad) || pad.rightTrigger() >= TRIGGER_THRESHOLD;
+    h.brake = keys.Held(A::Brake, &pad) || pad.leftTrigger() >= TRIGGER_THRESHOLD;
+    h.nitro = keys.Held(A::Nitro, &pad);
+    h.wheelie = keys.Held(A::Wheelie, &pad);
+    h.wheelieDown = keys.Down(A::Wheelie, &pad);
+    h.shield = keys.Held(A::Shield, &pad);
+    h.special = keys.Held(A::Special, &pad);
+    h.power1 = keys.Held(A::Power1, &pad);
+    h.power2 = keys.Held(A::Power2, &pad);
     return h;
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "controls/ControlBindings.h"
 #include "engine/Component.h"
+#include "engine/ContextValue.h"
 #include "engine/Ref.h"
 #include "ui/UI/GameButton.h"
 
@@ -12,22 +14,31 @@ class ArrowButton;
 class BoostButton;
 
 /// The keyboard and the gamepad press the layout's own buttons, so a button lights, sounds and acts the same
-/// whoever presses it: arrows or A/D (a pad's d-pad or stick) the arrow buttons, W or Up (the right trigger)
-/// the throttle, S or Down (the left trigger) the brake, Space (A or the right shoulder) the nitro, E (Y) the
-/// shield, Q (the right stick's click) the special, 1 and 2 (d-pad up and down) the power slots. Shift (X or
-/// the left shoulder) taps the throttle twice for a wheelie and holds it. In the tilt layouts the arrows tilt
-/// instead: the engine makes the tilt up from them when the device has no sensor. Placed on a layout's page
-/// before its buttons, so a key pressed this frame reaches the rider this frame.
+/// whoever presses it. The keys and pad buttons are the player's (ControlBindings); by default arrows or A/D
+/// (a pad's d-pad or stick) the arrow buttons, W or Up (the right trigger) the throttle, S or Down (the left
+/// trigger) the brake, Space (A or the right shoulder) the nitro, E (Y) the shield, Q (the right stick's
+/// click) the special, 1 and 2 (d-pad up and down) the power slots. Shift (X or the left shoulder) taps the
+/// throttle twice for a wheelie and holds it. In the tilt layouts the arrows tilt instead: the engine makes
+/// the tilt up from them when the device has no sensor. Placed on a layout's page before its buttons, so a
+/// key pressed this frame reaches the rider this frame.
 class DeviceControls : public Component {
+    struct BindingsTag;
+
 public:
     /// How far a trigger must be pulled, and a stick pushed, to count as held.
     static constexpr float TRIGGER_THRESHOLD = 0.3f;
     static constexpr float STICK_THRESHOLD = 0.5f;
 
+    /// The running engine's keys and pad buttons (the defaults until the player's are set).
+    static ControlBindings Bindings() { return s_bindings; }
+    static void SetBindings(const ControlBindings& bindings) { s_bindings = bindings; }
+
     void Start() override;
     void Update() override;
 
 private:
+    static constexpr ContextValue<ControlBindings, BindingsTag> s_bindings{ControlBindings::Defaults()};
+
     struct Held {
         bool left = false, right = false, throttle = false, brake = false, nitro = false, wheelie = false,
              wheelieDown = false, shield = false, special = false, power1 = false, power2 = false;

@@ -1,3 +1,4 @@
+#include "controls/DeviceControls.h"
 #include "ControlsFixture.h"
 #include "controls/ControlTarget.h"
 #include "controls/PowerTimeButton.h"
@@ -92,6 +93,31 @@ TEST_F(DeviceControlsTest, ThePadPressesTheSameButtons) {
     EXPECT_FALSE(player->Accelerate());
     EXPECT_FALSE(player->Nitro());
     EXPECT_TRUE(player->Brake());
+}
+
+// The player's own keys press the buttons from the next frame on; a key taken for one action leaves the
+// action that had it, and the race's pad triggers go on accelerating whatever the table says.
+TEST_F(DeviceControlsTest, ReboundKeysAndPadButtonsPressTheButtonsAndTheOldOnesNoLonger) {
+    Load(ControlScenes::ARROWS);
+    Hermes::Broadcast(HermesEvent::NitroPickUp, 1.0f);
+    ControlBindings keys = DeviceControls::Bindings();
+    keys.BindKey(ControlBindings::Action::Nitro, 0, KeyCode::N);
+    keys.BindKey(ControlBindings::Action::Brake, 1, KeyCode::W);        // W was the throttle's
+    keys.BindPad(ControlBindings::Action::Shield, 0, GamepadButton::A); // A was nitro's
+    DeviceControls::SetBindings(keys);
+    EXPECT_EQ(DeviceControls::Bindings().Of(ControlBindings::Action::Throttle).keys[1], KeyCode::None);
+    EXPECT_EQ(DeviceControls::Bindings().Of(ControlBindings::Action::Nitro).pads[0], ControlBindings::NO_PAD);
+
+    FrameWith(STEP, KeyEvent{KeyCode::Space, true});
+    EXPECT_FALSE(player->Nitro()) << "Space no longer fires the nitro";
+    FrameWith(STEP, KeyEvent{KeyCode::Space, false}, KeyEvent{KeyCode::N, true});
+    EXPECT_TRUE(player->Nitro());
+    FrameWith(STEP, KeyEvent{KeyCode::N, false}, KeyEvent{KeyCode::W, true});
+    EXPECT_TRUE(player->Brake());
+    EXPECT_FALSE(player->Accelerate());
+    FrameWith(STEP, KeyEvent{KeyCode::W, false}, GamepadAddedEvent{3, "pad"},
+              GamepadAxisEvent{3, GamepadAxis::RightTrigger, 1.0f});
+    EXPECT_TRUE(player->Accelerate());
 }
 
 // E fires a stocked shield; 1 and 2 fire the power slots.
