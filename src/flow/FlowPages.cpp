@@ -114,10 +114,10 @@ void BuildResurrect(Scene&) {
 void BuildQuit(Scene&) {
     GameObject* canvas = PageCanvas("Prompt Canvas", PROMPT_ORDER);
     Backdrop(canvas->transform(), 0.6f);
-    canvas->AddComponent<QuitUI>();
+    auto* prompt = canvas->AddComponent<QuitUI>();
     Transform* panel = Panel(Safe(canvas), "ARE YOU SURE?", {0, 0}, {900, 520});
-    Label(panel, "Question", "THIS RACE WILL BE LOST", 38, TOP, {0, -150}, {820, 60},
-          TextAnchor::MiddleCenter, SOFT);
+    prompt->question = Label(panel, "Question", "THIS RACE WILL BE LOST", 38, TOP, {0, -150}, {820, 60},
+                             TextAnchor::MiddleCenter, SOFT);
     First(PillButton<QuitContinueButton>(panel, "QuitContinueButton", "STAY", "green", BOTTOM, {-210, 110},
                                          {380, 120}));
     PillButton<QuitExitButton>(panel, "QuitExitButton", "LEAVE", "red", BOTTOM, {210, 110}, {380, 120});

@@ -6,6 +6,7 @@ namespace zorbel {
 
 /// The game's scene names, exact: the full-screen scenes loaded alone and the pages laid over them.
 namespace FlowScenes {
+inline constexpr const char* STARTUP = "Startup";
 inline constexpr const char* PRELOADING = "Preloading";
 inline constexpr const char* HOME = "Home";
 inline constexpr const char* LEVEL_MENU = "LevelMenu";

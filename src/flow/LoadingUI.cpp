@@ -27,6 +27,9 @@ void LoadingUI::OnDestroy() {
 
 void LoadingUI::Build(Transform* root) {
     using namespace PageKit;
+    // The outline copy sits under the number, a little down and right, as a drop shadow.
+    leveNumberOutline = Label(root, "Level Number Outline", "", 150, TOP, {8, -68}, {900, 170},
+                              TextAnchor::MiddleCenter, Color(0.02f, 0.03f, 0.12f, 0.85f));
     levelNumber =
         Label(root, "Level Number", "", 150, TOP, {0, -60}, {900, 170}, TextAnchor::MiddleCenter, GOLD);
     Transform* panel = Panel(root, "", {0, -20}, {1300, 430});
@@ -50,10 +53,16 @@ void LoadingUI::Build(Transform* root) {
 }
 
 void LoadingUI::Show() {
-    // The level being loaded: it is the selected one.
-    const Level& level = LevelManager::CurrentLevel();
+    // The selected level, which is the one being loaded (a load selects its level).
+    const int index = LevelManager::GetLevelIndex(GamePrefs::SelectedLevel());
+    const LevelManager* manager = LevelManager::instance;
+    const Level& level = manager && index < static_cast<int>(manager->levels.size())
+                             ? manager->levels[static_cast<std::size_t>(index)]
+                             : LevelManager::CurrentLevel();
     const std::string& name = level.levelName;
-    SetText(levelNumber, "LEVEL " + std::to_string(LevelManager::CurrentLevelIndex() + 1));
+    const std::string number = "LEVEL " + std::to_string(index + 1);
+    SetText(levelNumber, number);
+    SetText(leveNumberOutline, number);
     SetText(levelTime, StringUtility::TimeToString(level.minTime));
     SetText(levelCoin, StringUtility::Grouped(static_cast<std::uint64_t>(std::max(level.minCoins, 0))));
     SetText(levelCombo, std::to_string(level.minCombo));

@@ -21,6 +21,10 @@ void QuitUI::OnDestroy() {
     if (instace == this) instace = nullptr;
 }
 
+void QuitUI::SetQuestion(const std::string& text) {
+    if (Text* label = question.Get()) label->SetText(text);
+}
+
 void QuitUI::Continue() {
     if (m_answered) return;
     m_answered = true;

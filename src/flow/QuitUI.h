@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/GameStatus.h"
 #include "engine/Component.h"
 #include "engine/ContextValue.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace zorbel {
 
@@ -17,6 +20,10 @@ public:
 
     std::function<void()> onContinue;
     std::function<void()> onExit;
+    /// The question the prompt asks; the page that opens it may ask its own.
+    Ref<Text> question;
+
+    void SetQuestion(const std::string& text);
 
     void Continue();
     void Close();
