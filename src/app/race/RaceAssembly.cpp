@@ -18,6 +18,7 @@
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/AmbientManager.h"
 #include "flow/LevelDoneTriger.h"
 #include "progress/GamePrefs.h"
@@ -120,6 +121,25 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
         finish->AddComponent<LevelDoneTriger>();
     else
         Log::Warning("This level has no finish line: the race can't be won");
+}
+
+std::vector<std::shared_ptr<Material>> RaceAssembly::RiderMaterials(bool night) {
+    RaceTemplates& t = Templates();
+    MakeTemplates(t, night);
+    std::vector<std::shared_ptr<Material>> out;
+    for (const Motocycle& m : t.motocycles)
+        for (const Ref<GameObject>& rider : {m.male, m.famele})
+            if (const GameObject* go = rider.Get())
+                for (const MeshRenderer* r : go->GetComponentsInChildren<MeshRenderer>(true))
+                    if (r->sharedMaterial()) out.push_back(r->sharedMaterial());
+    return out;
+}
+
+std::vector<std::shared_ptr<Material>> RaceAssembly::TrafficMaterials(const std::string& levelName,
+                                                                      bool night) {
+    RaceTemplates& t = Templates();
+    MakeTemplates(t, night);
+    return t.traffic.TemplateMaterials(levelName, night);
 }
 
 RaceResult* RaceAssembly::Result() {

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zorbel {
 
+class Material;
 class Player;
 class RaceResult;
 class Scene;
@@ -29,6 +33,13 @@ public:
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();
+
+    /// What the warm-up before the home page draws once: the rider templates' materials (each motorcycle's
+    /// Otto, then its Lola; every material of every mesh renderer) and the traffic's of a level (see
+    /// RaceTraffic::TemplateMaterials), for a day or a night level. Makes the templates, which the first
+    /// race would have made.
+    static std::vector<std::shared_ptr<Material>> RiderMaterials(bool night);
+    static std::vector<std::shared_ptr<Material>> TrafficMaterials(const std::string& levelName, bool night);
 };
 
 } // namespace zorbel

@@ -11,10 +11,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "traffic/Enemy.h"
 #include "traffic/EnemyAI.h"
 #include "traffic/EnemyDie.h"
+#include "traffic/EnemyMaterials.h"
 #include "traffic/EnemyNavMesh.h"
+#include "traffic/EnemyShadow.h"
 #include "traffic/EnemySpawner.h"
 
 #if __has_include("app/race/TrafficDressing.h")
@@ -106,6 +109,26 @@ std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool 
             templates.emplace_back(MakeTemplate(row, number++, WorldOf(world), night));
     }
     return templates;
+}
+
+std::vector<std::shared_ptr<Material>> RaceTraffic::TemplateMaterials(std::string_view levelName,
+                                                                      bool night) {
+    std::vector<std::shared_ptr<Material>> out;
+    for (const Ref<Enemy>& kind : TemplatesFor(TrafficTables::WorldOfLevel(levelName), night)) {
+        const Enemy* vehicle = kind.Get();
+        if (!vehicle) continue;
+        const GameObject& root = *vehicle->gameObject();
+        for (const MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true))
+            if (r->sharedMaterial()) out.push_back(r->sharedMaterial());
+        if (const auto* paints = root.GetComponentInChildren<EnemyMaterials>(true))
+            for (const EnemyMaterials::EnemyMaterial& part : paints->randomElements)
+                out.insert(out.end(), part.materials.begin(), part.materials.end());
+        if (const auto* shadow = root.GetComponentInChildren<EnemyShadow>(true)) {
+            if (shadow->day) out.push_back(shadow->day);
+            if (shadow->night) out.push_back(shadow->night);
+        }
+    }
+    return out;
 }
 
 EnemySpawner* RaceTraffic::Start(GameObject* race) {

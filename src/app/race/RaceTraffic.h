@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace zorbel {
 
 class Enemy;
+class Material;
 class EnemySpawner;
 class GameObject;
 
@@ -30,6 +32,10 @@ public:
     static int CrashesTraffic();
 
     const TrafficTables& tables() const { return m_tables; }
+    /// The materials a level's traffic draws with (its templates are made now if they are not yet), one
+    /// entry per occurrence: each template's renderers', then its paint variants', then its shadow's day and
+    /// night ones.
+    std::vector<std::shared_ptr<Material>> TemplateMaterials(std::string_view levelName, bool night);
     /// The traffic as the autopilot sees it, lane by lane.
     IRaceBotTraffic* LaneView() { return &m_lanes; }
 

@@ -28,6 +28,8 @@ public:
     /// Puts a clip in under its name (a clip made in code, a test's own); it replaces any of that name.
     void Add(std::shared_ptr<AudioClip> clip);
     std::size_t loaded() const { return m_clips.size(); }
+    /// True once the clip of that name has been loaded.
+    bool IsLoaded(std::string_view name) const { return m_clips.count(std::string(name)) != 0; }
 
 private:
     std::filesystem::path Find(std::string_view name) const;
