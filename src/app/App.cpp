@@ -7,15 +7,19 @@
 
 #include "app/AppAudio.h"
 #include "app/LevelCatalog.h"
+#include "app/PreloadBridge.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/UiScript.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/services/ServiceBridges.h"
 #include "app/view/ViewRunner.h"
+#include "app/view/WindowDisplay.h"
 #include "controls/ControlScenes.h"
+#include "controls/DeviceControls.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "engine/Application.h"
@@ -26,11 +30,17 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/math/Random.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "flow/FlowPages.h"
 #include "flow/FlowScenes.h"
 #include "flow/LevelManager.h"
 #include "flow/RecordRiderProgress.h"
+#include "flow/StartupScene.h"
 #include "hud/HudScenes.h"
+#include "menus/MenuScenes.h"
+#include "menus/settings/DesktopSettings.h"
+#include "menus/settings/DisplayControl.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/KeyValueStore.h"
@@ -161,7 +171,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     // stand-ins fill only the names still free.
     HudScenes::Register(&FlowPages::DressRaceHud);
     ControlScenes::Register();
+    // The front end takes "Home" and "LevelMenu" before the flow's stand-ins could.
+    MenuScenes::Register(contentDir);
     FlowPages::Register();
+    PreloadBridge::Install();
     if (m_options.control)
         LevelManager::controlsForThisRun = *ControlScenes::SceneForOption(*m_options.control);
     {
@@ -171,8 +184,18 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     }
     engine.Frame(0.0f); // the record loads and the managers start
     // The sound reads the player's volumes and mutes from the record.
-    AppAudio::Start(m_options, m_options.headless || m_options.screenshot || m_options.benchRender,
+    AppAudio::Start(m_options,
+                    m_options.headless || m_options.screenshot || m_options.benchRender || m_options.uiScript,
                     contentDir);
+    // This machine's window and keys; what the command line gives wins for this run.
+    const DesktopSettings desktop = DesktopSettings::Load();
+    DeviceControls::SetBindings(desktop.bindings);
+    DisplayControl::Mode display = DisplayControl::ModeOf(desktop, GamePrefs::vSync());
+    if (m_options.sizeGiven) display.width = m_options.width, display.height = m_options.height;
+    if (m_options.vsyncGiven) display.vsync = m_options.vsync;
+    if (m_options.fullscreen) display.fullscreen = true;
+    WindowDisplay& window = WindowDisplay::Install();
+    window.Apply(display);
 
     const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
@@ -194,7 +217,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         GamePrefs::SetSelectedLevel(name);
         LevelManager::LoadLevel(name);
     } else {
-        SceneManager::LoadScene(FlowScenes::HOME);
+        // The front end: the privacy prompt (asked once), the warm-up, then the home page.
+        SceneManager::LoadScene(StartupScene::SCENE_NAME);
     }
 
     const Level level = catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value();
@@ -206,6 +230,13 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                                       .levelName);
 
     ViewOptions view = ViewOptions::From(m_options, dataDir);
+    if (!m_options.screenshot && !m_options.benchRender && !m_options.uiScript) {
+        view.width = display.width;
+        view.height = display.height;
+        view.vsync = display.vsync;
+        view.fullscreen = display.fullscreen;
+    }
+    view.onWindow = [&window](SdlWindow* sdl, FrameLimiter* limiter) { window.Attach(sdl, limiter); };
     view.onFocusChanged = [&progress, &services](bool focused) {
         if (focused) return;
         progress.OnFocusLost();
@@ -215,7 +246,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    if (m_options.screenshot) {
+    if (m_options.uiScript) {
+        exitCode = RunUiScript(engine, view);
+    } else if (m_options.screenshot) {
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
@@ -310,6 +343,35 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     progress.OnQuit();
     services.OnQuit();
     return exitCode;
+}
+
+int App::RunUiScript(Engine& engine, const ViewOptions& view) {
+    std::vector<UiScript::Step> steps;
+    std::string error;
+    if (!UiScript::Load(*m_options.uiScript, steps, error)) {
+        std::fprintf(stderr, "zorbel: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<OffscreenRenderer> offscreen;
+    if (!m_options.headless) {
+        offscreen = OffscreenRenderer::Create(view.width, view.height);
+        if (offscreen)
+            offscreen->Attach(engine.GetSystem<RenderSystem>());
+        else
+            Log::Warning("No OpenGL context to draw offscreen: the script runs headless");
+    }
+    UiScript script(engine, offscreen.get());
+    std::string failure;
+    const bool passed = script.Run(steps, failure);
+    if (offscreen) engine.GetSystem<RenderSystem>().SetBackend(nullptr);
+    if (!passed) {
+        std::fprintf(stderr, "zorbel: ui-script %s: %s\n", m_options.uiScript->filename().string().c_str(),
+                     failure.c_str());
+        return 1;
+    }
+    std::printf("ui-script %s: all %zu steps passed\n", m_options.uiScript->filename().string().c_str(),
+                steps.size());
+    return 0;
 }
 
 } // namespace zorbel

@@ -10,6 +10,7 @@ namespace zorbel {
 class Engine;
 class KeyValueStore;
 class LevelCatalog;
+struct ViewOptions;
 
 /// The game as a program: reads its content and data folders, runs the frame loop, reports.
 class App {
@@ -23,6 +24,9 @@ private:
     /// Everything that needs the engine: the race or scene asked for, with its windows and reports.
     int RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                     const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
+
+    /// --ui-script: the script's steps, offscreen (or headless); 0 when all passed, 1 otherwise.
+    int RunUiScript(Engine& engine, const ViewOptions& view);
 
     CommandLine m_options;
 };

@@ -63,6 +63,9 @@ std::string UsageText() {
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
+           "  --ui-script FILE    drive the menus from FILE, one step a line (wait S, frames N, press NAME,\n"
+           "                      key NAME, expect scene|status|text ..., screenshot FILE), offscreen (or\n"
+           "                      --headless); exit 0 when every step passed, else 1 naming the line\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -139,6 +142,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.recordAudio = v;
              return "";
          }},
+        {"--ui-script",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--ui-script needs a file name";
+             o.uiScript = v;
+             return "";
+         }},
         {"--screenshot",
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--screenshot needs a file name";
@@ -159,6 +168,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                  if (side < CommandLine::MIN_SIDE || side > CommandLine::MAX_SIDE) return error;
              o.width = w;
              o.height = h;
+             o.sizeGiven = true;
              return "";
          }},
         {"--powers",
@@ -181,6 +191,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (!ParseNumber(v, mode) || mode < 0 || mode > 2)
                  return "--vsync needs 0, 1 or 2, not '" + v + "'";
              o.vsync = mode;
+             o.vsyncGiven = true;
              return "";
          }},
     };

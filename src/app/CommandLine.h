@@ -48,6 +48,11 @@ struct CommandLine {
     std::optional<std::string> control;
     /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
     std::optional<std::filesystem::path> recordAudio;
+    /// Drive the menus from this script of steps (--ui-script), headless or offscreen.
+    std::optional<std::filesystem::path> uiScript;
+    /// --size, --vsync or --fullscreen was given: the run takes it over the stored display settings.
+    bool sizeGiven = false;
+    bool vsyncGiven = false;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

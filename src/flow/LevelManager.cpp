@@ -363,6 +363,9 @@ void LevelManager::UnloadSelectControlMode() {
 void LevelManager::LoadControlStartSelector() {
     Add(FlowScenes::CONTROLS_START);
 }
+void LevelManager::UnloadControlStartSelector() {
+    Queue(FlowScenes::CONTROLS_START);
+}
 void LevelManager::LoadControlsHelp(int) {
     Add(FlowScenes::CONTROLS_HELP);
 }

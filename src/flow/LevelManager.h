@@ -83,6 +83,8 @@ public:
     static void LoadSelectControlMode();
     static void UnloadSelectControlMode();
     static void LoadControlStartSelector();
+    /// Takes the first-run chooser ("Controls-Start") off at the end of the frame (its back key).
+    static void UnloadControlStartSelector();
     static void LoadControlsHelp(int control);
     static void UnloadControlsHelp();
     static void LoadConfiguration();

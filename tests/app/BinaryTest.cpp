@@ -28,8 +28,9 @@ TEST(BinaryTest, HeadlessRunOfSixHundredFramesExitsCleanly) {
     GameRun run = RunGame("--headless --frames 600 --json --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"frames\":600"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"status\":\"Home\""), std::string::npos) << "it opens on the home page\n"
-                                                                         << run.output;
+    EXPECT_NE(run.output.find("\"status\":\"StartGame\""), std::string::npos)
+        << "a first start opens on the privacy prompt\n"
+        << run.output;
 }
 
 TEST(BinaryTest, EveryShippedLevelStarts) {

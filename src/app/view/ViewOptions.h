@@ -9,6 +9,9 @@
 
 namespace zorbel {
 
+class FrameLimiter;
+class SdlWindow;
+
 /// What the view modes need from the command line: frame count, picture size, window settings and where
 /// pictures go.
 struct ViewOptions {
@@ -23,6 +26,9 @@ struct ViewOptions {
     std::filesystem::path dataDir;
     /// The window lost (false) or regained (true) the focus; the app saves progress on a loss.
     std::function<void(bool focused)> onFocusChanged;
+    /// The window and its frame pacing once they exist, and (null, null) as they go: the settings page
+    /// reaches them through it.
+    std::function<void(SdlWindow*, FrameLimiter*)> onWindow;
 
     /// The options of a parsed command line; --frames defaults to the mode's own count (screenshot or
     /// benchmark; windowed play has no frame limit unless --frames is given).

@@ -92,6 +92,7 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
     };
 
     FrameLimiter limiter(FRAME_RATE_CAP);
+    if (options.onWindow) options.onWindow(window.get(), &limiter);
     limiter.Wait();
     for (std::int64_t frame = 0; !window->ShouldClose() && !Application::isQuitting() &&
                                  !QuitSignals::Received() && (options.frames <= 0 || frame < options.frames);
@@ -106,6 +107,7 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
         if (capture) SaveWindowShot(*gl, options.dataDir); // before Present, while the frame is still there
         window->Present();
     }
+    if (options.onWindow) options.onWindow(nullptr, nullptr);
     render.SetBackend(nullptr);
     return 0;
 }
