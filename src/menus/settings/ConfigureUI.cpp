@@ -250,6 +250,8 @@ void ConfigureUI::OpenPolicy() {
 void ConfigureUI::Revoke() {
     Click();
     PrivacyConsent::Revoke();
+    // The game closes now: what the player changed on the way here is saved first, not left to chance.
+    GamePrefs::ForceSave();
     Application::Quit(); // the start-up prompt asks again at the next start
 }
 
