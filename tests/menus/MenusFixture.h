@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/ControlScenes.h"
 #include "core/Game.h"
 #include "core/GameAudio.h"
 #include "core/GameSceneFixture.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowPages.h"
 #include "flow/FlowScenes.h"
 #include "flow/LevelManager.h"
@@ -52,6 +54,7 @@ protected:
             SceneManager::Register(level.levelName, [name = level.levelName](Scene&) {
                 GameObject::Create(name + " marker")->AddComponent<Game>();
             });
+        ControlScenes::Register();
         MenuScenes::Register(ZORBEL_CONTENT_DIR);
         FlowPages::Register();
         {

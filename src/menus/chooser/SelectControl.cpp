@@ -63,9 +63,12 @@ void SelectControl::ConfirmFirstRun() {
     m_done = true;
     Store();
     Analytics::SelectControl(controlMode, accelerateIsEnable);
-    GamePrefs::SetTutorial(false);
-    // Run once by the tutorial's end, which then clears it.
-    TutorialUI::onFinish() = [] { LevelManager::LoadLevel(GamePrefs::SelectedLevel()); };
+    // Run once by the tutorial's end or skip, which then clears it. The tutorial counts as done only then:
+    // a player who quits in its middle is shown it again next time.
+    TutorialUI::onFinish() = [] {
+        GamePrefs::SetTutorial(false);
+        LevelManager::LoadLevel(GamePrefs::SelectedLevel());
+    };
     LevelManager::UnloadControlStartSelector();
     LevelManager::LoadTutorial();
     if (controlMode.Get() == ControlModeType::Accelerometer) LevelManager::LoadControlsHelp(0);

@@ -26,7 +26,8 @@ public:
     /// Stores the choices; from a pause, swaps the race's control overlay and reopens the pause page.
     void Confirm();
     void Cancel();
-    /// The first run's confirm: stores the choices and shows the tutorial (and for tilt, the help page).
+    /// The first run's confirm: stores the choices and shows the tutorial (and for tilt, the help page); the
+    /// tutorial's end marks it done and loads the selected level.
     void ConfirmFirstRun();
 
     GameStatus previousStatus() const { return m_status; }
