@@ -5,10 +5,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "menus/levelmap/Bezier.h"
 #include "menus/levelmap/CameraLevelSelected.h"
+#include "menus/levelmap/CustomDrag.h"
 #include "menus/levelmap/LevelButton.h"
 #include "menus/levelmap/LevelButtonFocus.h"
 #include "menus/levelmap/LevelEventManager.h"
 #include "menus/levelmap/LevelMapScene.h"
+#include "menus/levelmap/LevelSelectorTrigger.h"
 #include "menus/levelmap/LevelUI.h"
 
 namespace zorbel::menustest {
@@ -167,6 +169,48 @@ TEST_F(LevelMapTest, TheScrollStopsAtTheLastOpenLevelWhereTheFogStands) {
     Frames(3);
     EXPECT_NEAR(rig->ScrollDepth(), fourth, 0.01f);
     EXPECT_LE(rig->transform()->position().z, fourth + 0.01f);
+}
+
+// A gate's flag spins once each time the camera passes through it, and waits for the next pass.
+TEST_F(LevelMapTest, AGatesFlagSpinsOnceAsTheCameraPassesAndThenWaits) {
+    Animator* flag = nullptr;
+    for (LevelSelectorTrigger* gate : GameObject::FindObjectsOfType<LevelSelectorTrigger>())
+        if (gate->gameObject()->name() == "Gate 3") flag = gate->animator.Get();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->enabled());
+    EXPECT_TRUE(flag->GetBool(LevelSelectorTrigger::FINISH_ID()));
+    rig->SetSelectedLevel(Marker(3)->transform()->position().z);
+    ASSERT_TRUE(FramesUntil([&] { return flag->enabled(); }, 30)) << "the camera went through the gate";
+    EXPECT_FALSE(flag->GetBool(LevelSelectorTrigger::FINISH_ID()));
+    Frames(30);
+    EXPECT_NE(flag->transform()->localEulerAngles().y, 0.0f) << "it turns";
+    ASSERT_TRUE(FramesUntil([&] { return !flag->enabled(); }, 120));
+    EXPECT_TRUE(flag->GetBool(LevelSelectorTrigger::FINISH_ID()));
+}
+
+TEST_F(LevelMapTest, TheCompassTurnsWhileDraggedAndWindsDown) {
+    GameObject* compass = Find("Compass");
+    ASSERT_NE(compass, nullptr);
+    const Rect r = compass->GetComponent<RectTransform>()->screenRect();
+    Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::state().BeginFrame(DT);
+    Input::state().Feed(MouseMoveEvent{at});
+    Input::state().Feed(MouseButtonEvent{0, true, at});
+    Frame();
+    for (int i = 0; i < 20; ++i) {
+        at.y -= 12;
+        Input::state().BeginFrame(DT);
+        Input::state().Feed(MouseMoveEvent{at});
+        Frame();
+    }
+    const float turned = compass->transform()->localEulerAngles().z;
+    EXPECT_NE(turned, 0.0f);
+    Input::state().BeginFrame(DT);
+    Input::state().Feed(MouseButtonEvent{0, false, at});
+    Frames(240);
+    const float settled = compass->transform()->localEulerAngles().z;
+    Frames(30);
+    EXPECT_NEAR(compass->transform()->localEulerAngles().z, settled, 0.5f) << "let go, it winds down";
 }
 
 // The keys reach the markers through their badges: the focus moves along the map, which follows it, and

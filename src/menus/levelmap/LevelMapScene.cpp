@@ -188,9 +188,11 @@ void Gate(int index, const WorldLook& look) {
     GameObject* gate = GameObject::Create("Gate " + std::to_string(index + 1));
     gate->transform()->SetPosition(at);
     gate->SetLayer(Physics::IGNORE_RAYCAST_LAYER);
+    // Deep enough to hold the camera where it stops at the marker: a scroll may carry it past in one frame.
     auto* trigger = gate->AddComponent<BoxCollider>();
     trigger->isTrigger = true;
-    trigger->SetSize({40, 30, 1});
+    trigger->SetCenter({0, 0, 10});
+    trigger->SetSize({40, 30, 24});
     MapMeshBuilder posts;
     posts.Frustum({-6, 0, 0}, 0.25f, 0.25f, 7.0f, 6, Color(0.9f, 0.9f, 0.92f));
     posts.Frustum({6, 0, 0}, 0.25f, 0.25f, 7.0f, 6, Color(0.9f, 0.9f, 0.92f));
@@ -305,9 +307,8 @@ CameraLevelSelected* CameraRig(float endZ, ScrollRect* scroll, GameObject* fog) 
     }
     auto* body = rig->AddComponent<Rigidbody>();
     body->SetIsKinematic(true);
-    auto* sensor = rig->AddComponent<SphereCollider>();
-    sensor->isTrigger = true;
-    sensor->SetRadius(2.0f);
+    // A solid (kinematic) ball the gates' triggers feel passing; on "Ignore Raycast", so clicks go through.
+    rig->AddComponent<SphereCollider>()->SetRadius(2.0f);
     GameObject* eye = GameObject::Create("Map Camera", rig->transform());
     eye->SetTag("MainCamera");
     eye->transform()->SetLocalPosition({0, 18, -24});
