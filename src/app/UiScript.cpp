@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "platform/QuitSignals.h"
+#include "ui/FButton.h"
 
 namespace zorbel {
 
@@ -227,6 +228,10 @@ bool UiScript::Press(const std::string& name, std::string& found) {
     Input::BeginFrame(DT);
     Input::state().Feed(MouseButtonEvent{0, false, at});
     m_engine.Frame(DT);
+    // A menu button acts at the low point of its bounce: the press is over once it has.
+    const Ref<FButton> menuButton(button ? dynamic_cast<FButton*>(button) : nullptr);
+    Until(BOUNCE_SECONDS,
+          [&menuButton] { return !menuButton || !menuButton->animation().animationActive(); });
     return true;
 }
 

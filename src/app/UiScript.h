@@ -16,7 +16,8 @@ class OffscreenRenderer;
 ///   wait S              seconds of game time
 ///   frames N
 ///   press NAME          click the first active, interactable button whose class or object is NAME (a
-///                       level marker of the map is clicked where it shows); fails when something covers it
+///                       level marker of the map is clicked where it shows) and let it act; fails when
+///                       something covers it
 ///   key NAME            press and release a key (SDL's key names: Escape, Return, Up, Left Shift, A, ...)
 ///   expect scene NAME   a scene of that name is loaded
 ///   expect status NAME  the game status
@@ -29,6 +30,8 @@ public:
     static constexpr float EXPECT_SECONDS = 5.0f;
     /// Seconds a press waits for its button to appear (a page still loading).
     static constexpr float FIND_SECONDS = 3.0f;
+    /// Seconds a press lets a menu button's bounce play out, which is when it acts.
+    static constexpr float BOUNCE_SECONDS = 0.5f;
 
     struct Step {
         int line = 0;
