@@ -29,16 +29,22 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/FrameLimiter.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "flow/FlowPages.h"
 #include "flow/FlowScenes.h"
+#include "flow/GDPRUI.h"
 #include "flow/LevelManager.h"
+#include "flow/Preloading.h"
 #include "flow/RecordRiderProgress.h"
 #include "flow/StartupScene.h"
 #include "hud/HudScenes.h"
 #include "menus/MenuScenes.h"
+#include "menus/home/HomeUI.h"
 #include "menus/settings/DesktopSettings.h"
 #include "menus/settings/DisplayControl.h"
 #include "platform/DataDirectory.h"
@@ -75,6 +81,7 @@ bool Quitting() {
 } // namespace
 
 int App::Run() {
+    m_started = std::chrono::steady_clock::now();
     QuitSignals::Install();
     std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
 
@@ -185,7 +192,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     engine.Frame(0.0f); // the record loads and the managers start
     // The sound reads the player's volumes and mutes from the record.
     AppAudio::Start(m_options,
-                    m_options.headless || m_options.screenshot || m_options.benchRender || m_options.uiScript,
+                    m_options.headless || m_options.screenshot || m_options.benchRender ||
+                        m_options.uiScript || m_options.benchStart,
                     contentDir);
     // This machine's window and keys; what the command line gives wins for this run.
     const DesktopSettings desktop = DesktopSettings::Load();
@@ -230,7 +238,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                                       .levelName);
 
     ViewOptions view = ViewOptions::From(m_options, dataDir);
-    if (!m_options.screenshot && !m_options.benchRender && !m_options.uiScript) {
+    if (!m_options.screenshot && !m_options.benchRender && !m_options.uiScript && !m_options.benchStart) {
         view.width = display.width;
         view.height = display.height;
         view.vsync = display.vsync;
@@ -246,7 +254,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    if (m_options.uiScript) {
+    if (m_options.benchStart) {
+        exitCode = RunBenchStart(engine, view);
+    } else if (m_options.uiScript) {
         exitCode = RunUiScript(engine, view);
     } else if (m_options.screenshot) {
         exitCode = ViewRunner::RunScreenshot(engine, view);
@@ -371,6 +381,48 @@ int App::RunUiScript(Engine& engine, const ViewOptions& view) {
     }
     std::printf("ui-script %s: all %zu steps passed\n", m_options.uiScript->filename().string().c_str(),
                 steps.size());
+    return 0;
+}
+
+int App::RunBenchStart(Engine& engine, const ViewOptions& view) {
+    std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(view.width, view.height);
+    if (offscreen) offscreen->Attach(engine.GetSystem<RenderSystem>());
+    FrameLimiter limiter(ViewRunner::FRAME_RATE_CAP);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(20);
+    int frames = 0, materials = 0, clips = 0;
+    bool home = false;
+    const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+    limiter.Wait();
+    while (Clock::now() < limit && !Quitting()) {
+        const float dt = std::min(static_cast<float>(limiter.Wait()), ViewRunner::MAX_FRAME_SECONDS);
+        Input::BeginFrame(dt);
+        engine.Frame(dt > 0.0f ? dt : TimeState::FIXED_DELTA_TIME);
+        if (offscreen) offscreen->backend()->Finish(); // the drawing counts, not just handing it over
+        ++frames;
+        if (const Preloading* page = GameObject::FindObjectOfType<Preloading>()) {
+            materials = page->materialsDrawn();
+            clips = page->clipsLoaded();
+        }
+        if (const GDPRUI* prompt = GameObject::FindObjectOfType<GDPRUI>();
+            prompt && !prompt->loadingStarted()) {
+            std::fprintf(stderr,
+                         "zorbel: the privacy prompt waits for an answer: start once and accept first\n");
+            break;
+        }
+        if (HomeUI::instance) {
+            home = true;
+            break;
+        }
+    }
+    if (offscreen) engine.GetSystem<RenderSystem>().SetBackend(nullptr);
+    if (!home) return 1;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+    std::printf(
+        "start_to_home_ms=%.1f before_first_frame_ms=%.1f frames=%d materials_drawn=%d clips_loaded=%d "
+        "drawn=%s\n",
+        ms, firstFrameMs, frames, materials, clips, offscreen ? "offscreen" : "headless");
+    std::fflush(stdout);
     return 0;
 }
 

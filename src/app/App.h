@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -27,8 +28,11 @@ private:
 
     /// --ui-script: the script's steps, offscreen (or headless); 0 when all passed, 1 otherwise.
     int RunUiScript(Engine& engine, const ViewOptions& view);
+    /// --bench-start: frames at 60 a second, offscreen where it can, until the home page's first frame.
+    int RunBenchStart(Engine& engine, const ViewOptions& view);
 
     CommandLine m_options;
+    std::chrono::steady_clock::time_point m_started;
 };
 
 } // namespace zorbel

@@ -63,6 +63,8 @@ std::string UsageText() {
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
+           "  --bench-start       time the start to the home page's first frame (warm-up included), drawing\n"
+           "                      offscreen at 60 frames a second; print start_to_home_ms=... and exit\n"
            "  --ui-script FILE    drive the menus from FILE, one step a line (wait S, frames N, press NAME,\n"
            "                      key NAME, expect scene|status|text ..., screenshot FILE), offscreen (or\n"
            "                      --headless); exit 0 when every step passed, else 1 naming the line\n"
@@ -83,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--json", [&] { o.json = true; }},
         {"--bench-render", [&] { o.benchRender = true; }},
         {"--fullscreen", [&] { o.fullscreen = true; }},
+        {"--bench-start", [&] { o.benchStart = true; }},
         {"--autopilot", [&] { o.autopilot = true; }},
         {"--unlock-all", [&] { o.unlockAll = true; }},
         {"--show-progress", [&] { o.showProgress = true; }},

@@ -50,6 +50,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> recordAudio;
     /// Drive the menus from this script of steps (--ui-script), headless or offscreen.
     std::optional<std::filesystem::path> uiScript;
+    /// Time the start: from the program's start to the first frame of the home page, warm-up included
+    /// (--bench-start); needs the privacy prompt answered in the data folder.
+    bool benchStart = false;
     /// --size, --vsync or --fullscreen was given: the run takes it over the stored display settings.
     bool sizeGiven = false;
     bool vsyncGiven = false;

@@ -27,7 +27,7 @@ public:
     static constexpr float START_WAIT = 0.5f;
     static constexpr float MUSIC = 0.0f, SOUNDS = 0.1f, RIDERS = 0.3f, TRAFFIC = 0.6f, HOME = 0.8f;
     static constexpr float MAX_PROGRESS = 2.0f;
-    static constexpr int MATERIALS_PER_FRAME = 24;
+    static constexpr int MATERIALS_PER_FRAME = 64;
     /// Milliseconds of clip loading a frame may hold before the rest waits for the next frame.
     static constexpr double CLIP_BUDGET_MS = 12.0;
 
