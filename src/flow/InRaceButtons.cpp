@@ -55,20 +55,10 @@ void GoToNextLevelButton::Press() {
 }
 
 void ConfirmedLeaveButton::Press() {
-    LevelManager::LoadPromtConfirm();
-    StopAllRoutines();
-    StartRoutine(WireThePrompt());
-}
-
-Routine ConfirmedLeaveButton::WireThePrompt() {
-    co_await WaitFrames(2); // the prompt's scene is built over the next frames
-    QuitUI* prompt = QuitUI::instace;
-    if (!prompt) co_return;
-    prompt->onContinue = [] { LevelManager::UnloadPromtConfirm(); };
     // The action is this button's, but the button's page may be gone when it runs: keep only what it does.
-    prompt->onExit = [leave = Ref<ConfirmedLeaveButton>(this)] {
+    LevelManager::Confirm([leave = Ref<ConfirmedLeaveButton>(this)] {
         if (ConfirmedLeaveButton* button = leave.Get()) button->Leave();
-    };
+    });
 }
 
 void RestartLevelInGameButton::Leave() {

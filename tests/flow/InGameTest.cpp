@@ -184,6 +184,18 @@ TEST_F(InGameTest, TheLevelsEndUnlocksTheAchievementsItsRaceEarned) {
     EXPECT_EQ(group->alpha, 0.0f);
 }
 
+TEST_F(InGameTest, TheSkinAchievementFollowsTheCharactersSkinOrUnderTheCanvasHudTheHelmets) {
+    auto skinned = [&] {
+        return std::count(services.calls.begin(), services.calls.end(),
+                          std::string("Achievement ") + InGame::SKIN_ACHIEVEMENT);
+    };
+    GamePrefs::SetCharacterSkinHelmet(GamePrefs::Character(), 2);
+    InGame::RecordLevelDone(false);
+    EXPECT_EQ(skinned(), 0) << "a helmet is not a character skin";
+    InGame::RecordLevelDone(true);
+    EXPECT_EQ(skinned(), 1);
+}
+
 TEST_F(InGameTest, ABoardOverLockedMissingOrDamagedLevelsReportsNothing) {
     for (int i = 0; i < 4; ++i) {
         GamePrefs::SetLevelStatus("L" + std::to_string(i), LevelStatus::Completed);
