@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstSelected.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "scoring/results/ContinueButton.h"
@@ -25,6 +26,7 @@
 #include "scoring/results/StatsTimelinePlayer.h"
 #include "scoring/results/StatsUpdateText.h"
 #include "scoring/results/StoreButton.h"
+#include "ui/PageKit.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 #include "ui/art/fonts/ArcadeFonts.h"
@@ -203,6 +205,7 @@ GameObject* WayOn(Transform* row, const std::string& label, const std::string& h
     auto* button = image->gameObject()->AddComponent<T>();
     button->page = page;
     Caption("Label", image->transform(), label, 44, CENTER, {0, 4}, width, TextAnchor::MiddleCenter);
+    PageKit::FocusRing(button, {width, 104});
     return image->gameObject();
 }
 
@@ -305,6 +308,8 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     WayOn<RestartButton>(row->transform(), "RETRY", "orange", 320, ui);
     WayOn<StoreButton>(row->transform(), "GARAGE", "blue", 320, ui);
     ui->nextLevelButton = WayOn<NextLevelButton>(row->transform(), "NEXT", "green", 380, ui);
+    // The keys start on the next level; when it is not open, on the first way on.
+    ui->nextLevelButton->AddComponent<FirstSelected>();
     row->AddComponent<CanvasGroup>();
     StatsPop* rowPop = row->AddComponent<StatsPop>();
     rowPop->delay = 0.2f;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/pages/PageButton.h"
+#include "ui/PageKit.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -47,6 +48,7 @@ PageButton* ServicePageKit::Button(Transform* parent, const std::string& label, 
     F::CreateText("Label", image->transform(), label, size.y * 0.42f, {0.5f, 0.5f}, {0, 3}, size,
                   TextAnchor::MiddleCenter, Color::white, 3.0f)
         ->SetRaycastTarget(false);
+    PageKit::FocusRing(button, size); // the keys and the pad reach every button of these pages too
     return button;
 }
 
