@@ -42,6 +42,9 @@ void InGame::Awake() {
     Keep(Hermes::Subscribe<DeathCause>(HermesEvent::PlayerDied,
                                        Hermes::CallbackT<DeathCause>::From<&InGame::PlayerDied>(this)));
     Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&InGame::LevelDone>(this)));
+    // The death muted the effects; a rider brought back rides with them again.
+    Keep(Hermes::Subscribe(HermesEvent::PlayerResurrect,
+                           Hermes::Callback([] { GameAudio::Current().UnMuteSFX(); })));
 }
 
 void InGame::OnDestroy() {

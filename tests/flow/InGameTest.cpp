@@ -97,6 +97,7 @@ TEST_F(InGameTest, AWatchedVideoResurrectsOnceAndAFailedOneEndsOnTheHealthPage) 
     EXPECT_EQ(resurrections, 1);
     EXPECT_EQ(Game::Status(), GameStatus::Playing);
     EXPECT_FALSE(Loaded(FlowScenes::PROMPT_RESURRECT));
+    EXPECT_EQ(audio.calls.back(), "UnMuteSFX") << "a rider brought back rides with its sounds";
 }
 
 TEST_F(InGameTest, LosingTheFocusPausesARunningRaceOnly) {
