@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "progress/GamePrefs.h"
-#include "rider/IPlayerPresentation.h"
+#include "rider/IRiderSound.h"
 #include "rider/Player.h"
 #include "rider/RiderPart.h"
 #include "rider/SpeedScale.h"
@@ -47,9 +47,9 @@ void PhysicItem::OnCollisionEnter(const Collision& collision) {
     Destroy(gameObject(), LIFETIME);
     StartRoutine(Release(riderTransform));
 
-    RiderPart<IPlayerPresentation> presentation;
-    presentation.Find(rider->gameObject());
-    if (IPlayerPresentation* p = presentation.Get()) p->PostAudioEvent(SOUND_EVENT);
+    RiderPart<IRiderSound> sound;
+    sound.Find(rider->gameObject());
+    if (IRiderSound* s = sound.Get()) s->PostAudioEvent(SOUND_EVENT);
 
     const std::uint64_t count = GamePrefs::CountPhysicItem() + 1;
     GamePrefs::SetCountPhysicItem(count);

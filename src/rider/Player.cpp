@@ -141,8 +141,8 @@ Rigidbody* Player::GetRigidbody() const {
 NavMeshAgent* Player::GetNavMeshAgent() const {
     return m_agent.Get();
 }
-IPlayerPresentation* Player::GetPlayerPresentation() const {
-    return m_presentation.Get();
+IRiderSound* Player::GetRiderSound() const {
+    return m_sound.Get();
 }
 
 void Player::FindParts() {
@@ -158,7 +158,9 @@ void Player::FindParts() {
     m_body = GetComponent<Rigidbody>();
     m_agent = GetComponent<NavMeshAgent>();
     m_effects.Find(&go);
-    m_presentation.Find(&go);
+    m_model.Find(&go);
+    m_sound.Find(&go);
+    m_stats.Find(&go);
 
     m_accelerateListeners.Find(go);
     m_brakeListeners.Find(go);
@@ -259,7 +261,7 @@ void Player::LandingTest(const Vector3& translation) {
     if (distance > Mathf::Abs(translation.y) && distance >= 1.0f) return;
     if (NavMeshAgent* agent = m_agent.Get()) agent->SetEnabled(true);
     Effect(PlayerParticlesActions::Land);
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetLand();
+    if (IRiderModel* model = m_model.Get()) model->SetLand();
 }
 
 void Player::WheelieEndOrFall() {
@@ -269,8 +271,7 @@ void Player::WheelieEndOrFall() {
     if (lift <= WHEELIE_END_LIFT) {
         willy->End();
     } else if (lift >= WHEELIE_FALL_LIFT) {
-        if (IPlayerPresentation* presentation = m_presentation.Get())
-            presentation->PostAudioEvent(weelieFallEvent);
+        if (IRiderSound* sound = m_sound.Get()) sound->PostAudioEvent(weelieFallEvent);
         willy->Fall();
         if (PlayerEngine* engine = m_engine.Get()) {
             engine->SetSpeed(0.0f);
@@ -349,10 +350,10 @@ void Player::OnCollisionExit(const Collision&) {
 
 void Player::Crash(const Collision& collision) {
     const IPlayerHazard& hazard = *HazardOf(collision.collider);
-    if (IPlayerPresentation* presentation = m_presentation.Get()) {
-        presentation->PlayCrashSound();
-        presentation->SetCrashStat();
-        presentation->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
+    if (IRiderSound* sound = m_sound.Get()) sound->PlayCrashSound();
+    if (IRiderStats* stats = m_stats.Get()) {
+        stats->SetCrashStat();
+        stats->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
     }
     PlayerShield* shield = m_shieldPart.Get();
     const bool invulnerable = shield && shield->DisableDamage();
@@ -439,12 +440,12 @@ Routine Player::MineWindow() {
 }
 
 Routine Player::Invulnerability() {
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(true);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(true);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(true);
     ObstacleCollisionsSwitch = false;
     co_await WaitForSeconds(invincibleDuration);
     ObstacleCollisionsSwitch = true;
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(false);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(false);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(false);
 }
 

@@ -17,12 +17,14 @@
 #include "rider/IPlayerEngineInput.h"
 #include "rider/IPlayerJump.h"
 #include "rider/IPlayerNitro.h"
-#include "rider/IPlayerPresentation.h"
 #include "rider/IPlayerShield.h"
 #include "rider/IPlayerSpecial.h"
 #include "rider/IPlayerSteer.h"
 #include "rider/IPlayerWheelie.h"
 #include "rider/IRiderControl.h"
+#include "rider/IRiderModel.h"
+#include "rider/IRiderSound.h"
+#include "rider/IRiderStats.h"
 #include "rider/PlayerParticlesActions.h"
 #include "rider/RiderPart.h"
 
@@ -160,7 +162,8 @@ public:
     PlayerBoost* GetPlayerBoost() const;
     Rigidbody* GetRigidbody() const;
     NavMeshAgent* GetNavMeshAgent() const;
-    IPlayerPresentation* GetPlayerPresentation() const;
+    /// The rider's sound; null when it has none.
+    IRiderSound* GetRiderSound() const;
 
     void Awake() override;
     void Start() override;
@@ -251,7 +254,9 @@ private:
     Ref<Rigidbody> m_body;
     Ref<NavMeshAgent> m_agent;
     RiderPart<IPlayerEffects> m_effects;
-    RiderPart<IPlayerPresentation> m_presentation;
+    RiderPart<IRiderModel> m_model;
+    RiderPart<IRiderSound> m_sound;
+    RiderPart<IRiderStats> m_stats;
 
     Listeners<IPlayerAccelerate> m_accelerateListeners;
     Listeners<IPlayerBrake> m_brakeListeners;

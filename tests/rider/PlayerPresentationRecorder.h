@@ -6,14 +6,21 @@
 
 #include "engine/Component.h"
 #include "rider/IPlayerEffects.h"
-#include "rider/IPlayerPresentation.h"
+#include "rider/IRiderModel.h"
+#include "rider/IRiderSound.h"
+#include "rider/IRiderStats.h"
 
 namespace zorbel {
 
-/// A test's recorder of what the rider asks of its model, sound, statistics, achievements and effects: every
-/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and every
-/// effect, so tests can check what was asked.
-class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
+/// A test's recorder of what the rider controller asks of its model, sound, statistics, achievements and
+/// effects: every call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10")
+/// and every effect, so tests can check what was asked. Put it before a RiderModelRecorder and the rider
+/// talks to this one.
+class PlayerPresentationRecorder : public Component,
+                                   public IRiderModel,
+                                   public IRiderSound,
+                                   public IRiderStats,
+                                   public IPlayerEffects {
 public:
     /// Every presentation call, in order.
     std::vector<std::string> calls;
@@ -24,13 +31,18 @@ public:
 
     void SetBlinking(bool on) override { Note(on ? "Blink 1" : "Blink 0"); }
     void SetLand() override { Note("Land"); }
+    void PlayerDied() override { Note("PlayerDied"); }
+    void Resurrect() override { Note("Resurrect"); }
     void PlayCrashSound() override { Note("CrashSound"); }
     void PostAudioEvent(const std::string& event) override { Note("Audio " + event); }
+    void SetNitroSound(bool on) override { Note(on ? "NitroSound 1" : "NitroSound 0"); }
     void SetCrashStat() override { Note("CrashStat"); }
     void AdvanceCrashAchievement(int steps) override { Note("CrashAchievement " + std::to_string(steps)); }
+    void AdvanceDeathAchievement(int steps) override { Note("DeathAchievement " + std::to_string(steps)); }
     void CallAction(PlayerParticlesActions action, bool excit) override {
         if (actions.size() < maxEntries) actions.emplace_back(action, excit);
     }
+    void StopAll() override { Note("StopAllEffects"); }
 
 private:
     void Note(std::string call) {

@@ -144,8 +144,8 @@ TEST_F(ShieldTest, DeathByZeroHealthThrowsTheRiderAndBroadcastsHalfASecondLater)
     EXPECT_FALSE(collider->enabled());
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(bus.events, (std::vector<std::string>{"GameLost"}));
-    EXPECT_EQ(TakeModelCalls(),
-              (std::vector<std::string>{"StopAllEffects", "Ragdoll", "PlayerDied", "DeathAchievement 10"}));
+    EXPECT_EQ(parts->stopAllCalls, 1);
+    EXPECT_EQ(TakeModelCalls(), (std::vector<std::string>{"Ragdoll", "PlayerDied", "DeathAchievement 10"}));
     const float rad = 10.0f * 3.14159265f / 180.0f;
     EXPECT_NEAR(model->ragdollForce.x, 0.0f, 1e-3f);
     EXPECT_NEAR(model->ragdollForce.y, 250.0f * std::cos(rad), 1e-3f);
