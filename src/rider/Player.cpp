@@ -19,10 +19,12 @@
 #include "rider/PlayerBoost.h"
 #include "rider/PlayerEngine.h"
 #include "rider/PlayerJump.h"
+#include "rider/PlayerModelControl.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerObstacle.h"
 #include "rider/PlayerRoadIndex.h"
+#include "rider/PlayerShadow.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
 
@@ -141,6 +143,12 @@ Rigidbody* Player::GetRigidbody() const {
 NavMeshAgent* Player::GetNavMeshAgent() const {
     return m_agent.Get();
 }
+PlayerModelControl* Player::GetPlayerModelControl() const {
+    return m_modelControl.Get();
+}
+PlayerShadow* Player::GetPlayerShadow() const {
+    return m_shadow.Get();
+}
 IRiderSound* Player::GetRiderSound() const {
     return m_sound.Get();
 }
@@ -157,6 +165,8 @@ void Player::FindParts() {
     m_boost = GetComponent<PlayerBoost>();
     m_body = GetComponent<Rigidbody>();
     m_agent = GetComponent<NavMeshAgent>();
+    m_modelControl = GetComponent<PlayerModelControl>();
+    m_shadow = GetComponentInChildren<PlayerShadow>(true);
     m_effects.Find(&go);
     m_model.Find(&go);
     m_sound.Find(&go);

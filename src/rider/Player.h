@@ -34,9 +34,11 @@ class NavMeshAgent;
 class PlayerBoost;
 class PlayerEngine;
 class PlayerJump;
+class PlayerModelControl;
 class PlayerNavMesh;
 class PlayerNitro;
 class PlayerRoadIndex;
+class PlayerShadow;
 class PlayerShield;
 class PlayerWilly;
 class Rigidbody;
@@ -162,6 +164,8 @@ public:
     PlayerBoost* GetPlayerBoost() const;
     Rigidbody* GetRigidbody() const;
     NavMeshAgent* GetNavMeshAgent() const;
+    PlayerModelControl* GetPlayerModelControl() const;
+    PlayerShadow* GetPlayerShadow() const;
     /// The rider's sound; null when it has none.
     IRiderSound* GetRiderSound() const;
 
@@ -253,6 +257,8 @@ private:
     Ref<PlayerBoost> m_boost;
     Ref<Rigidbody> m_body;
     Ref<NavMeshAgent> m_agent;
+    Ref<PlayerModelControl> m_modelControl;
+    Ref<PlayerShadow> m_shadow;
     RiderPart<IPlayerEffects> m_effects;
     RiderPart<IRiderModel> m_model;
     RiderPart<IRiderSound> m_sound;

@@ -1,0 +1,179 @@
+#include "rider/PlayerModelControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Game.h"
+#include "core/LevelFlow.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "rider/ModelRest.h"
+#include "rider/Player.h"
+#include "rider/PlayerNavMesh.h"
+#include "rider/PlayerParticles.h"
+#include "rider/PlayerShadow.h"
+
+namespace zorbel {
+
+namespace {
+// Degrees a wheel may turn in one frame: faster than that the eye reads spokes going backwards, so a wheel
+// at speed turns at this rate and looks like a blur of its own.
+constexpr float MAX_WHEEL_STEP = 27.0f;
+} // namespace
+
+void PlayerModelControl::Awake() {
+    m_player = GetComponent<Player>();
+    m_shadow = GetComponentInChildren<PlayerShadow>(true);
+    m_bonus.Find(gameObject());
+}
+
+void PlayerModelControl::Start() {
+    m_player = GetComponent<Player>();
+    m_shadow = GetComponentInChildren<PlayerShadow>(true);
+    m_bonus.Find(gameObject());
+    m_renderers.clear();
+    if (Transform* m = model.Get())
+        for (MeshRenderer* r : m->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+            m_renderers.emplace_back(r);
+    if (GameObject* lights = nightLights.Get())
+        lights->SetActive(LevelFlow::Current().CurrentLevel().isNight);
+}
+
+void PlayerModelControl::Update() {
+    if (!Game::isPlaying() || !Player::controlsEnable) return;
+    const Player* player = m_player.Get();
+    Transform* m = model.Get();
+    Transform* landing = objectModel.Get();
+    if (!player || !m || !landing) return;
+    const float dt = Time::deltaTime();
+
+    if (Land) {
+        m_timeFloat += dt;
+        landing->SetLocalEulerAngles({landCurvePitch.Evaluate(m_timeFloat) * 90.0f, 0.0f,
+                                      landCurveRoll.Evaluate(m_timeFloat) * 90.0f});
+        landing->SetLocalPosition(landing->localRotation() * Vector3::up * landCurveY.Evaluate(m_timeFloat));
+        m->SetLocalEulerAngles({0.0f, 0.0f, m_roll});
+    } else {
+        m_timeFloat = 0.0f;
+    }
+    if (landing->localPosition() != Vector3::zero) {
+        SpinWheels(dt);
+        return;
+    }
+    Land = false;
+
+    const float maxRoll = player->Wheelie() ? maxRollAngleWilly : maxRollAngle;
+    m_roll = Mathf::Lerp(m_roll, -maxRoll * player->Steer(), rollDamp * dt);
+    m_time += levitateSpeed * dt;
+
+    const PlayerNavMesh* ground = player->GetPlayerNavMesh();
+    const bool flying = ground && ground->IsFlying();
+    float target = 0.0f, damp = pitchDampDefault;
+    if (flying && !player->IsFinishJump) {
+        target = -startRotationJump;
+        damp = pitchDampStart;
+    } else if (flying) {
+        target = finishRotationJump;
+        damp = pitchDampFinish;
+    }
+    m_pitch = Mathf::Lerp(m_pitch, target, damp * dt);
+    if (!flying) m->SetLocalPosition(Vector3::up * levitateAmplitude * std::sin(m_time));
+    m->SetLocalEulerAngles({m_pitch, 0.0f, m_roll});
+    SpinWheels(dt);
+}
+
+void PlayerModelControl::SpinWheels(float dt) {
+    const Player* player = m_player.Get();
+    const float speed = player ? player->Speed() : 0.0f;
+    if (speed <= 0.0f) return;
+    for (const Wheel& w : wheels) {
+        Transform* t = w.transform.Get();
+        if (!t || w.radius <= 0.0f) continue;
+        const float step = std::min(speed / w.radius * dt * Mathf::Rad2Deg, MAX_WHEEL_STEP);
+        t->SetLocalRotation(t->localRotation() * Quaternion::AngleAxis(step, Vector3::right));
+    }
+}
+
+// ---- blinking ----
+
+void PlayerModelControl::SetBlinkOn(bool on) {
+    m_blinkOn = on;
+    if (on) {
+        if (IRiderBonus* bonus = m_bonus.Get()) bonus->SetBonusEnabled(false);
+        if (gameObject()->activeInHierarchy()) m_blink = StartRoutine(Blink());
+    } else {
+        StopRoutine(m_blink);
+        ShowModel(true);
+        if (IRiderBonus* bonus = m_bonus.Get()) bonus->SetBonusEnabled(true);
+    }
+}
+
+Routine PlayerModelControl::Blink() {
+    bool shown = true;
+    while (m_blinkOn) {
+        co_await WaitForSeconds(frecuencyBlink);
+        shown = !shown;
+        ShowModel(shown);
+    }
+}
+
+void PlayerModelControl::ShowModel(bool on) {
+    for (const Ref<MeshRenderer>& r : m_renderers)
+        if (MeshRenderer* renderer = r.Get()) renderer->SetEnabled(on);
+}
+
+// ---- death and return ----
+
+void PlayerModelControl::PlayerDied() {
+    Transform* m = model.Get();
+    if (!m || m_dead) return;
+    m_dead = true;
+    m->SetParent(nullptr, true);
+    GameObject* go = m->gameObject();
+    auto* body = go->AddComponent<Rigidbody>();
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(deathBoxSize);
+    box->SetCenter(deathBoxCenter);
+    auto* rest = go->AddComponent<ModelRest>();
+    Keep(rest->onRest.Subscribe([this] { CameToRest(); }));
+    if (PlayerShadow* shadow = m_shadow.Get()) shadow->SetShadowActive(false);
+
+    const Transform* rider = transform();
+    const float r = Random::Range(-1.0f, 1.0f);
+    const Vector3 origin =
+        rider->position() - Vector3::up * DEATH_BELOW - rider->forward() * DEATH_BEHIND - rider->right() * r;
+    body->AddExplosionForce(DEATH_FORCE, origin, DEATH_RADIUS);
+}
+
+void PlayerModelControl::CameToRest() {
+    Transform* m = model.Get();
+    if (!m) return;
+    if (auto* effects = GetComponent<PlayerParticles>())
+        if (GameObject* fx = effects->CallActionObject(PlayerParticlesActions::MotorcycleExploit, false))
+            fx->transform()->SetPosition(m->position());
+    ShowModel(false);
+}
+
+void PlayerModelControl::Resurrect() {
+    Transform* m = model.Get();
+    if (!m) return;
+    GameObject* go = m->gameObject();
+    if (auto* rest = go->GetComponent<ModelRest>()) Object::Destroy(rest);
+    if (auto* box = go->GetComponent<BoxCollider>()) Object::Destroy(box);
+    if (auto* body = go->GetComponent<Rigidbody>()) Object::Destroy(body);
+    m->SetParent(transform(), false);
+    m->SetLocalPosition(Vector3::zero);
+    m->SetLocalRotation(Quaternion::identity);
+    m_dead = false;
+    ShowModel(true);
+    if (PlayerShadow* shadow = m_shadow.Get()) shadow->SetShadowActive(true);
+}
+
+} // namespace zorbel

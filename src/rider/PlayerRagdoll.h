@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "rider/IRiderRagdoll.h"
+
+namespace zorbel {
+
+class Animator;
+class CharacterJoint;
+class Collider;
+class Rigidbody;
+class Transform;
+
+/// The rider's body as a ragdoll: each bone of the figure is a physics body with its colliders, held to its
+/// parent bone by a joint. While the rider rides the animation moves the bones; a death throws them, the
+/// impulse going to the hips, and a resurrection puts them back where the animation wants them.
+class PlayerRagdoll : public Component, public IRiderRagdoll {
+public:
+    /// One bone: its body (on the bone's object), colliders and the joint to its parent bone (none on the
+    /// hips).
+    struct Bone {
+        Ref<Rigidbody> body;
+        std::vector<Ref<Collider>> colliders;
+        Ref<CharacterJoint> joint;
+    };
+
+    /// The body that receives the death's impulse (the hips).
+    Ref<Rigidbody> rigibody;
+    std::vector<Bone> bones;
+    /// The animation switched off while the ragdoll flies.
+    Ref<Animator> animator;
+
+    bool IsRagdoll() const { return m_on; }
+
+    void EnableRagdoll(const Vector3& force) override;
+    void DisableRagdoll() override;
+
+    void Awake() override;
+
+private:
+    void SetBones(bool ragdoll);
+
+    bool m_on = false;
+};
+
+} // namespace zorbel

@@ -1,0 +1,56 @@
+#include "rider/PlayerSkins.h"
+
+#include "engine/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "rider/PlayerManager.h"
+#include "rider/RiderProgress.h"
+
+namespace zorbel {
+
+namespace {
+// The skin a saved number names.
+template <typename S>
+const S* Pick(const std::vector<S>& skins, int32_t& index, const char*) {
+    if (skins.empty()) return nullptr;
+    return &skins.at(static_cast<std::size_t>(index));
+}
+} // namespace
+
+void CharacterSkin::Apply(PlayerSkins& root) const {
+    PlayerSkins::Dress(root.character, materials);
+}
+
+void MotocycleSkin::Apply(PlayerSkins& root) const {
+    PlayerSkins::Dress(root.comand, comand);
+    PlayerSkins::Dress(root.vehicle, vehicle);
+    PlayerSkins::Dress(root.frontWheel, frontWheel);
+    PlayerSkins::Dress(root.backWheel, backWheel);
+}
+
+void PlayerSkins::Dress(const std::vector<Ref<MeshRenderer>>& renderers,
+                        const std::vector<std::shared_ptr<Material>>& materials) {
+    if (materials.empty()) return;
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        if (MeshRenderer* r = renderers[i].Get())
+            r->SetSharedMaterial(materials[std::min(i, materials.size() - 1)]);
+}
+
+void PlayerSkins::ApplyCharacterSkin(int32_t index) {
+    if (const CharacterSkin* skin = Pick(characterSkins, index, "outfit")) skin->Apply(*this);
+    m_characterSkin = index;
+}
+
+void PlayerSkins::ApplyMotocycleSkin(int32_t index) {
+    if (const MotocycleSkin* skin = Pick(motocycleSkins, index, "paint")) skin->Apply(*this);
+    m_motocycleSkin = index;
+}
+
+void PlayerSkins::Start() {
+    const PlayerManager* manager = PlayerManager::instance;
+    if (manager && manager->isStore) return;
+    const RiderProgress& progress = RiderProgress::Current();
+    ApplyCharacterSkin(progress.CharacterSkin());
+    ApplyMotocycleSkin(progress.MotocycleSkin());
+}
+
+} // namespace zorbel

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RiderLookFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "rider/PlayerManager.h"
+#include "rider/PlayerSkins.h"
+#include "rider/SkinCatalogue.h"
+
+namespace zorbel::ridertest {
+namespace {
+
+// Two outfits for Otto and three paints for Max, one of each with every colour spelt out.
+constexpr const char* CATALOGUE = R"({
+  "characters": {"Otto": [
+    {"name": "Red", "price": 0, "jacket": "#FF0000", "trim": "#FFFFFF", "pants": "#202020", "gloves": "#101010", "helmet": "#FFFF00"},
+    {"name": "Blue", "price": 400, "store": "outfit-blue", "jacket": "#0000FF", "trim": "#FFFFFF", "pants": "#202020", "gloves": "#101010", "helmet": "#00FFFF"}]},
+  "motorcycles": {"Max": {"HPdetail": 120, "Wdetail": 140, "Ndetail": 4, "Sdetail": 35, "paints": [
+    {"name": "Factory", "paint": "#1E6EEB", "accent": "#F6F6F6", "frame": "#40424C", "rims": "#C8CCD4", "seat": "#2C2422"},
+    {"name": "Lime", "price": 250, "paint": "#78E128", "accent": "#222228", "frame": "#40424C", "rims": "#C8CCD4", "seat": "#2C2422"},
+    {"name": "Night", "price": 900, "paint": "#101018", "accent": "#FF3FA4", "frame": "#40424C", "rims": "#C8CCD4", "seat": "#2C2422"}]}}
+})";
+
+/// The colour a material paints a slot with.
+Color SlotColor(const Material& material, int slot) {
+    const auto texture = material.GetTexture("_MainTex");
+    const int x = slot * SkinPalette::BLOCK + SkinPalette::BLOCK / 2;
+    const std::uint8_t* p = &texture->pixels()[static_cast<std::size_t>(x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+/// A model's skins component over four renderers: two of the figure, the body and a wheel.
+class PlayerSkinsTest : public RiderLookTest {
+protected:
+    void MakeSkinnedRider(const SkinCatalogue& catalogue) {
+        MakeLookRider({}, [&](GameObject& go) {
+            skins = go.AddComponent<PlayerSkins>();
+            skins->character = {Part("Torso", objectModel), Part("Legs", objectModel)};
+            skins->vehicle = {bodyRenderer};
+            skins->frontWheel = {wheel->gameObject()->GetComponent<MeshRenderer>()};
+            catalogue.Dress(*skins, "Otto", "Max");
+        });
+    }
+    PlayerSkins* skins = nullptr;
+};
+
+TEST_F(PlayerSkinsTest, TheCatalogueNamesEveryBadFieldAndKeepsTheGoodEntries) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{ nope", "skins.json: (file): not valid JSON"},
+        {R"({"characters": {}, "motorcycles": {}, "extra": 1})", "skins.json: extra: unknown field"},
+        {R"({"characters": {"Otto": [{"name": "A", "jacket": "red", "trim": "#FFFFFF", "pants": "#202020", "gloves": "#101010", "helmet": "#FFFF00"}]}, "motorcycles": {}})",
+         "skins.json: characters.Otto[0].jacket: must be a colour \"#RRGGBB\""},
+        {R"({"characters": {"Otto": [{"name": "A", "trim": "#FFFFFF", "pants": "#202020", "gloves": "#101010", "helmet": "#FFFF00"}]}, "motorcycles": {}})",
+         "skins.json: characters.Otto[0].jacket: missing"},
+        {R"({"characters": {}, "motorcycles": {"Max": {"paints": [{"name": "P", "price": -5, "paint": "#000000", "accent": "#000000", "frame": "#000000", "rims": "#000000", "seat": "#000000"}]}}})",
+         "skins.json: motorcycles.Max.paints[0].price: must be from 0 to 10000000"},
+        {R"({"characters": {}, "motorcycles": {"Max": {"paints": [{"name": "P", "jacket": "#000000", "paint": "#000000", "accent": "#000000", "frame": "#000000", "rims": "#000000", "seat": "#000000"}]}}})",
+         "skins.json: motorcycles.Max.paints[0].jacket: unknown field"},
+        {R"({"characters": {}, "motorcycles": {"Max": {"HPdetail": "lots", "paints": []}}})",
+         "skins.json: motorcycles.Max.HPdetail: must be a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        LogCapture log;
+        const SkinCatalogue catalogue = SkinCatalogue::Parse(c.text, "skins.json");
+        const auto& errors = catalogue.errors();
+        EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end())
+            << (errors.empty() ? std::string("no errors") : errors.front());
+        EXPECT_TRUE(log.Has(LogLevel::Error, c.error));
+        for (const auto& character : catalogue.characters())
+            EXPECT_TRUE(character.outfits.empty()) << "a bad outfit is left out";
+    }
+    const SkinCatalogue good = SkinCatalogue::Parse(CATALOGUE, "skins.json");
+    EXPECT_TRUE(good.errors().empty());
+    ASSERT_NE(good.FindMotorcycle("Max"), nullptr);
+    EXPECT_EQ(good.FindMotorcycle("Max")->paints.size(), 3u);
+    EXPECT_EQ(good.FindCharacter("Otto")->outfits[1].store, "outfit-blue");
+}
+
+TEST_F(PlayerSkinsTest, SkinsDressTheirRenderersAndTheSavedOnesAreWornAtTheStart) {
+    progress.characterSkin = 1;
+    progress.motocycleSkin = 2;
+    const SkinCatalogue catalogue = SkinCatalogue::Parse(CATALOGUE, "skins.json");
+    MakeSkinnedRider(catalogue);
+    EXPECT_EQ(skins->HPdetail, 120);
+    EXPECT_EQ(skins->Sdetail, 35);
+    ASSERT_EQ(skins->characterSkins.size(), 2u);
+    EXPECT_EQ(skins->characterSkins[1].price, 400);
+    EXPECT_EQ(skins->CharacterSkinIndex(), 1);
+    EXPECT_EQ(skins->MotocycleSkinIndex(), 2);
+    for (const Ref<MeshRenderer>& r : skins->character)
+        EXPECT_EQ(SlotColor(*r->sharedMaterial(), SkinPalette::PAINT), Color::FromBytes(0, 0, 255));
+    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::ACCENT),
+              Color::FromBytes(255, 63, 164));
+    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::WHITE), Color::white)
+        << "faces that keep their own colour";
+
+    skins->ApplyMotocycleSkin(1);
+    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::PAINT), Color::FromBytes(120, 225, 40));
+    EXPECT_EQ(skins->frontWheel[0]->sharedMaterial(), bodyRenderer->sharedMaterial())
+        << "one palette paints it all";
+    skins->ApplyCharacterSkin(0);
+    EXPECT_EQ(SlotColor(*skins->character[0]->sharedMaterial(), SkinPalette::PAINT),
+              Color::FromBytes(255, 0, 0));
+}
+
+TEST_F(PlayerSkinsTest, InTheGarageTheModelWaitsToBeDressedAndUnknownModelsWearAPlainSkin) {
+    GameObject* store = GameObject::Create("Garage");
+    store->AddComponent<PlayerManager>()->isStore = true;
+    progress.motocycleSkin = 1;
+    const SkinCatalogue catalogue = SkinCatalogue::Parse(CATALOGUE, "skins.json");
+    MakeSkinnedRider(catalogue);
+    EXPECT_EQ(skins->MotocycleSkinIndex(), -1);
+
+    PlayerSkins plain;
+    LogCapture log;
+    catalogue.Dress(plain, "Nobody", "Rocket");
+    EXPECT_EQ(plain.characterSkins.size(), 1u);
+    EXPECT_EQ(plain.motocycleSkins.size(), 1u);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "SkinCatalogue: no paints for Rocket; a plain one is worn"));
+}
+
+} // namespace
+} // namespace zorbel::ridertest
