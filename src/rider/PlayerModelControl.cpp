@@ -104,9 +104,14 @@ void PlayerModelControl::SpinWheels(float dt) {
 // ---- blinking ----
 
 void PlayerModelControl::SetBlinkOn(bool on) {
+    // One rhythm at a time: a second invulnerability while blinking keeps the running rhythm, which ends
+    // with the first window that closes.
+    const bool was = m_blinkOn;
     m_blinkOn = on;
     if (on) {
+        if (was) return;
         if (IRiderBonus* bonus = m_bonus.Get()) bonus->SetBonusEnabled(false);
+        StopRoutine(m_blink);
         if (gameObject()->activeInHierarchy()) m_blink = StartRoutine(Blink());
     } else {
         StopRoutine(m_blink);
@@ -117,8 +122,9 @@ void PlayerModelControl::SetBlinkOn(bool on) {
 
 Routine PlayerModelControl::Blink() {
     bool shown = true;
-    while (m_blinkOn) {
+    for (;;) {
         co_await WaitForSeconds(frecuencyBlink);
+        if (!m_blinkOn) co_return; // ended while waiting: it ended showing
         shown = !shown;
         ShowModel(shown);
     }

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "rider/IRiderBonus.h"
 #include "rider/ModelRest.h"
+#include "rider/PlayerObstacle.h"
 
 namespace zorbel::ridertest {
 namespace {
@@ -129,6 +130,32 @@ TEST_F(PlayerModelControlTest, BlinkingTurnsTheModelOffAndOnUntilItEndsShowing) 
     EXPECT_EQ(bonus->calls, (std::vector<std::string>{"off", "on"}));
     Frames(8);
     EXPECT_TRUE(ModelShows());
+}
+
+TEST_F(PlayerModelControlTest, ASecondInvulnerabilityWhileBlinkingEndsWithTheFirstWindow) {
+    MakeLookRider();
+    GameObject* go = GameObject::Create("hazard");
+    go->transform()->SetPosition({0.0f, 0.0f, 80.0f});
+    go->AddComponent<TestHazard>()->damage = 0.1f;
+    Collision hit;
+    hit.collider = go->AddComponent<BoxCollider>();
+    hit.gameObject = go;
+    control->frecuencyBlink = 0.5f;
+    player->invincibleDuration = 1.1f;
+    const float dt = 0.05f;
+
+    player->OnCollisionEnter(hit); // the first window: 0 to 1.1 s
+    Frames(5, dt);
+    EXPECT_TRUE(control->BlinkOn());
+    shield->InterruptShield(); // the end of a shield lifts the protection early...
+    player->OnCollisionEnter(
+        hit);       // ...so a crash at 0.25 s opens a second window, out of step with the first
+    Frames(18, dt); // the first window ends at 1.1 s
+    EXPECT_FALSE(control->BlinkOn());
+    for (int i = 0; i < 30; ++i) {
+        Frame(dt);
+        EXPECT_TRUE(ModelShows()) << "no rhythm blinks on after the first window, at " << 1.15f + dt * i;
+    }
 }
 
 TEST_F(PlayerModelControlTest, TheLampsShowOnNightLevelsOnly) {
