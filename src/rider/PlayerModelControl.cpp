@@ -63,11 +63,18 @@ void PlayerModelControl::Update() {
     } else {
         m_timeFloat = 0.0f;
     }
-    if (landing->localPosition() != Vector3::zero) {
+    // Played through first: a curve that starts gently is still within the tolerance on its first frame.
+    const bool resting = landing->localPosition().sqrMagnitude() <= LAND_TOLERANCE * LAND_TOLERANCE;
+    if (!resting || (Land && m_timeFloat < LandLength())) {
         SpinWheels(dt);
         return;
     }
-    Land = false;
+    if (Land) {
+        // Over: settle the landing part exactly at rest, so no hair of the curves stays in the pose.
+        Land = false;
+        landing->SetLocalPosition(Vector3::zero);
+        landing->SetLocalRotation(Quaternion::identity);
+    }
 
     const float maxRoll = player->Wheelie() ? maxRollAngleWilly : maxRollAngle;
     m_roll = Mathf::Lerp(m_roll, -maxRoll * player->Steer(), rollDamp * dt);
@@ -87,6 +94,13 @@ void PlayerModelControl::Update() {
     if (!flying) m->SetLocalPosition(Vector3::up * levitateAmplitude * std::sin(m_time));
     m->SetLocalEulerAngles({m_pitch, 0.0f, m_roll});
     SpinWheels(dt);
+}
+
+float PlayerModelControl::LandLength() const {
+    float length = 0.0f;
+    for (const AnimationCurve* c : {&landCurvePitch, &landCurveY, &landCurveRoll})
+        if (!c->keys().empty()) length = std::max(length, c->keys().back().time);
+    return length;
 }
 
 void PlayerModelControl::SpinWheels(float dt) {

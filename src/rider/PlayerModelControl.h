@@ -30,6 +30,10 @@ public:
     static constexpr float DEATH_RADIUS = 150.0f;
     static constexpr float DEATH_BELOW = 2.0f;
     static constexpr float DEATH_BEHIND = 8.0f;
+    /// How near its rest the landing part must be, once the curves are played through, for the landing to be
+    /// over, metres: authored curves seldom end on exactly zero, and a landing that never ends would freeze
+    /// the pose.
+    static constexpr float LAND_TOLERANCE = 1e-3f;
 
     /// A wheel that turns with the speed.
     struct Wheel {
@@ -91,6 +95,8 @@ private:
     void ShowModel(bool on);
     void SpinWheels(float dt);
     void CameToRest();
+    /// Seconds the landing curves last (their last key).
+    float LandLength() const;
 
     bool m_blinkOn = false;
     bool m_dead = false;

@@ -112,6 +112,20 @@ TEST_F(PlayerModelControlTest, ALandingPlaysItsCurvesAndHoldsTheRestOfThePoseUnt
     EXPECT_LT(control->Roll(), -1.0f) << "leaning again";
 }
 
+TEST_F(PlayerModelControlTest, ALandingCurveThatEndsAHairOffZeroStillEndsTheLanding) {
+    MakeLookRider();
+    // Authored by hand: the drop comes back to within a hundredth of a millimetre of zero, not to zero.
+    control->landCurveY = AnimationCurve({{0.0f, 0.0f, 0.0f, -0.4f}, {0.25f, -0.1f}, {0.5f, 1e-5f}});
+    control->landCurveRoll = AnimationCurve({{0.0f, 0.0f}, {0.25f, 0.02f}, {0.5f, -1e-6f}});
+    player->SetSteer(1.0f);
+    control->SetLand();
+    Frames(4);
+    EXPECT_FALSE(control->Land) << "the landing is over";
+    EXPECT_EQ(objectModel->localPosition(), Vector3::zero) << "and the model sits exactly at rest";
+    EXPECT_EQ(objectModel->localRotation(), Quaternion::identity);
+    EXPECT_LT(control->Roll(), -1.0f) << "the pose is not frozen: it leans into the steering again";
+}
+
 TEST_F(PlayerModelControlTest, BlinkingTurnsTheModelOffAndOnUntilItEndsShowing) {
     BonusRecorder* bonus = nullptr;
     MakeLookRider({}, [&](GameObject& go) { bonus = go.AddComponent<BonusRecorder>(); });
