@@ -162,7 +162,7 @@ void PlayerModelControl::PlayerDied() {
     box->SetSize(deathBoxSize);
     box->SetCenter(deathBoxCenter);
     auto* rest = go->AddComponent<ModelRest>();
-    Keep(rest->onRest.Subscribe([this] { CameToRest(); }));
+    m_rest = rest->onRest.Subscribe([this] { CameToRest(); });
     if (PlayerShadow* shadow = m_shadow.Get()) shadow->SetShadowActive(false);
 
     const Transform* rider = transform();
@@ -184,10 +184,16 @@ void PlayerModelControl::CameToRest() {
 void PlayerModelControl::Resurrect() {
     Transform* m = model.Get();
     if (!m) return;
+    // The death's additions stop now, not at the end of the frame: the detector must not hide the revived
+    // model, and a body still in the physics world would carry it off for one more step.
+    m_rest.Reset();
     GameObject* go = m->gameObject();
-    if (auto* rest = go->GetComponent<ModelRest>()) Object::Destroy(rest);
-    if (auto* box = go->GetComponent<BoxCollider>()) Object::Destroy(box);
-    if (auto* body = go->GetComponent<Rigidbody>()) Object::Destroy(body);
+    for (Component* added : std::initializer_list<Component*>{
+             go->GetComponent<ModelRest>(), go->GetComponent<BoxCollider>(), go->GetComponent<Rigidbody>()})
+        if (added) {
+            added->SetEnabled(false);
+            Object::Destroy(added);
+        }
     m->SetParent(transform(), false);
     m->SetLocalPosition(Vector3::zero);
     m->SetLocalRotation(Quaternion::identity);

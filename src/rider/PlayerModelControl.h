@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
 #include "engine/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
@@ -105,6 +106,7 @@ private:
     float m_roll = 0.0f;
     float m_pitch = 0.0f;
     RoutineHandle m_blink;
+    Subscription m_rest; // the death's rest detector's notice
     Ref<Player> m_player;
     Ref<PlayerShadow> m_shadow;
     RiderPart<IRiderBonus> m_bonus;

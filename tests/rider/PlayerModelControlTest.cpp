@@ -209,5 +209,59 @@ TEST_F(PlayerModelControlTest, AtDeathTheModelIsThrownOffAndBlowsUpWhereItComesT
     EXPECT_FALSE(bodyRenderer->enabled());
 }
 
+TEST_F(PlayerModelControlTest, AResurrectionPutsTheModelBackOnTheRider) {
+    MakeLookRider();
+    Frame();
+    control->PlayerDied();
+    Game::SetStatus(GameStatus::Dead);
+    Frames(4, 1.0f / 60.0f);
+    control->Resurrect();
+    Frame();
+    EXPECT_EQ(modelObject->parent(), player->transform());
+    EXPECT_TRUE(VecNear(modelObject->localPosition(), Vector3::zero));
+    EXPECT_EQ(modelObject->gameObject()->GetComponent<Rigidbody>(), nullptr);
+    EXPECT_EQ(modelObject->gameObject()->GetComponent<BoxCollider>(), nullptr);
+    EXPECT_EQ(modelObject->gameObject()->GetComponent<ModelRest>(), nullptr);
+    EXPECT_TRUE(shadow->ShadowActive());
+    EXPECT_TRUE(ModelShows());
+}
+
+TEST_F(PlayerModelControlTest, TheRestDetectorOfADeathCannotHideTheModelOnceTheRiderIsBack) {
+    MakeLookRider({A::MotorcycleExploit});
+    Frame();
+    control->PlayerDied();
+    Game::SetStatus(GameStatus::Dead);
+    Frames(75, 1.0f / 60.0f); // the detector watches from one second on
+    auto* rest = modelObject->gameObject()->GetComponent<ModelRest>();
+    ASSERT_NE(rest, nullptr);
+    ASSERT_TRUE(rest->watching()) << "still tumbling";
+    // The model is just about to settle when the rider comes back.
+    auto* body = modelObject->gameObject()->GetComponent<Rigidbody>();
+    body->SetVelocity(Vector3::zero);
+    body->SetAngularVelocity(Vector3::zero);
+    control->Resurrect();
+    Game::SetStatus(GameStatus::Playing);
+    Frames(90, 1.0f / 60.0f);
+    EXPECT_TRUE(ModelShows());
+    EXPECT_FALSE(particles->particles[0].IsActive()) << "nothing blew up";
+    EXPECT_EQ(modelObject->parent(), player->transform());
+}
+
+TEST_F(PlayerModelControlTest, AModelThatBlewUpWhileThePageWaitedShowsAgainWhenTheRiderIsBack) {
+    MakeLookRider({A::MotorcycleExploit});
+    Frame();
+    control->PlayerDied();
+    Game::SetStatus(GameStatus::Dead);
+    int frames = 0;
+    while (!particles->particles[0].IsActive() && frames++ < 900)
+        Frame(1.0f / 60.0f);
+    ASSERT_FALSE(ModelShows());
+    control->Resurrect();
+    Game::SetStatus(GameStatus::Playing);
+    Frames(10, 1.0f / 60.0f);
+    EXPECT_TRUE(ModelShows());
+    EXPECT_TRUE(VecNear(modelObject->localPosition(), Vector3::zero, 0.01f));
+}
+
 } // namespace
 } // namespace zorbel::ridertest
