@@ -115,6 +115,11 @@ void PlayerModelControl::SpinWheels(float dt) {
     }
 }
 
+void PlayerModelControl::OnDestroy() {
+    Transform* m = model.Get();
+    if (m && m_dead && m->parent() != transform()) Object::Destroy(m->gameObject());
+}
+
 // ---- blinking ----
 
 void PlayerModelControl::SetBlinkOn(bool on) {

@@ -90,6 +90,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// A model thrown off at death goes with its rider (a restart makes a new one).
+    void OnDestroy() override;
 
 private:
     Routine Blink();

@@ -10,18 +10,35 @@
 namespace zorbel {
 
 void PlayerRagdoll::Awake() {
+    m_poses.clear();
+    for (const Bone& bone : bones) {
+        const Rigidbody* body = bone.body.Get();
+        m_poses.push_back(body ? Pose{body->transform()->localPosition(), body->transform()->localRotation()}
+                               : Pose{});
+    }
     SetBones(false);
 }
 
+void PlayerRagdoll::OnDisable() {
+    if (m_on) DisableRagdoll();
+}
+
 void PlayerRagdoll::SetBones(bool ragdoll) {
+    // Off, a bone's body is switched off too, so it is out of the physics world altogether (a kinematic
+    // body would still be in it, following the animation every step); the joints go first and come last.
+    for (const Bone& bone : bones)
+        if (CharacterJoint* joint = bone.joint.Get(); joint && !ragdoll) joint->SetEnabled(false);
     for (const Bone& bone : bones) {
+        for (const Ref<Collider>& c : bone.colliders)
+            if (Collider* collider = c.Get()) collider->SetEnabled(ragdoll);
         if (Rigidbody* body = bone.body.Get()) {
             body->SetIsKinematic(!ragdoll);
             body->SetDetectCollisions(ragdoll);
+            body->SetEnabled(ragdoll);
         }
-        for (const Ref<Collider>& c : bone.colliders)
-            if (Collider* collider = c.Get()) collider->SetEnabled(ragdoll);
     }
+    for (const Bone& bone : bones)
+        if (CharacterJoint* joint = bone.joint.Get(); joint && ragdoll) joint->SetEnabled(true);
 }
 
 void PlayerRagdoll::EnableRagdoll(const Vector3& force) {
@@ -34,6 +51,11 @@ void PlayerRagdoll::EnableRagdoll(const Vector3& force) {
 void PlayerRagdoll::DisableRagdoll() {
     SetBones(false);
     m_on = false;
+    for (std::size_t i = 0; i < bones.size() && i < m_poses.size(); ++i)
+        if (Rigidbody* body = bones[i].body.Get()) {
+            body->transform()->SetLocalPosition(m_poses[i].position);
+            body->transform()->SetLocalRotation(m_poses[i].rotation);
+        }
     if (Animator* a = animator.Get()) a->SetEnabled(true);
 }
 

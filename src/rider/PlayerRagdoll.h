@@ -17,8 +17,9 @@ class Rigidbody;
 class Transform;
 
 /// The rider's body as a ragdoll: each bone of the figure is a physics body with its colliders, held to its
-/// parent bone by a joint. While the rider rides the animation moves the bones; a death throws them, the
-/// impulse going to the hips, and a resurrection puts them back where the animation wants them.
+/// parent bone by a joint. While the rider rides the animation moves the bones and none of the bodies, joints
+/// or colliders is in the physics world; a death throws them, the impulse going to the hips, and a
+/// resurrection takes them out of the world again and puts the bones back where they sat.
 class PlayerRagdoll : public Component, public IRiderRagdoll {
 public:
     /// One bone: its body (on the bone's object), colliders and the joint to its parent bone (none on the
@@ -41,11 +42,19 @@ public:
     void DisableRagdoll() override;
 
     void Awake() override;
+    /// Switched off or gone (a restart), the bones leave the world with it.
+    void OnDisable() override;
 
 private:
     void SetBones(bool ragdoll);
 
     bool m_on = false;
+    // Where each bone sat on the figure, to put it back.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    std::vector<Pose> m_poses;
 };
 
 } // namespace zorbel

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "rider/PlayerShield.h"
 
 namespace zorbel::ridertest {
 namespace {
@@ -46,6 +47,23 @@ protected:
         return true;
     }
 
+    /// Bodies of the rider's figure, and of its thrown model, that take part in the physics world.
+    static int BodiesInTheWorld() {
+        int count = 0;
+        for (const Rigidbody* b : GameObject::FindObjectsOfType<Rigidbody>(true))
+            if (b->enabled() && b->gameObject()->activeInHierarchy() && b->gameObject()->name() != "rider")
+                ++count;
+        return count;
+    }
+    /// A death by zero health: the ragdoll is thrown and the model flies off.
+    void Die() {
+        shield->SetDisableDamage(false); // no invulnerability left from an earlier return
+        shield->ApplyDamage(5.0f);
+        Frames(20, 1.0f / 60.0f);
+        ASSERT_TRUE(ragdoll->IsRagdoll());
+        ASSERT_TRUE(control->IsDead());
+    }
+
     Animator* animator = nullptr;
     PlayerRagdoll* ragdoll = nullptr;
     Rigidbody* hips = nullptr;
@@ -75,6 +93,26 @@ TEST_F(PlayerRagdollTest, TheBonesRideWithTheAnimationUntilADeathThrowsThemAndCo
     EXPECT_FALSE(ragdoll->IsRagdoll());
     EXPECT_TRUE(animator->enabled());
     EXPECT_TRUE(BonesOff());
+}
+
+TEST_F(PlayerRagdollTest, NoBodyOfTheRiderIsLeftInThePhysicsWorldAfterAResurrectionOrARestart) {
+    MakeRagdollRider();
+    Frame();
+    EXPECT_EQ(BodiesInTheWorld(), 0) << "riding, the animation carries the bones";
+    Die();
+    EXPECT_EQ(BodiesInTheWorld(), 3) << "two bones and the thrown model";
+
+    Hermes::Broadcast(HermesEvent::PlayerResurrect);
+    Game::SetStatus(GameStatus::Playing);
+    Frame();
+    EXPECT_FALSE(ragdoll->IsRagdoll());
+    EXPECT_EQ(BodiesInTheWorld(), 0) << "after a resurrection";
+
+    Die();
+    Object::Destroy(player->gameObject()); // the race is restarted without the scene around it
+    Frame();
+    EXPECT_EQ(BodiesInTheWorld(), 0) << "after a restart";
+    EXPECT_EQ(GameObject::Find("Model"), nullptr) << "the thrown model went with its rider";
 }
 
 } // namespace
