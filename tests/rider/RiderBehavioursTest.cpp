@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 
@@ -86,6 +87,52 @@ TEST_F(RiderBehavioursTest, EachBehaviourActsOnTheRiderAtItsMomentOfItsState) {
     EXPECT_TRUE(FigureShows());
     Go();
     EXPECT_TRUE(Player::controlsEnable);
+}
+
+// A fall that takes the controls as it ends and a recovery that gives them back as it ends.
+constexpr const char* FALL = R"({
+  "parameters": [{"name": "fall", "type": "trigger"}],
+  "clips": [{"name": "second", "length": 1}],
+  "states": [
+    {"name": "Ride"},
+    {"name": "Fall", "clip": "second", "behaviours": [{"type": "AnimatorPlayerSetControls", "controls": false}]},
+    {"name": "Recover", "clip": "second", "behaviours": [{"type": "AnimatorPlayerSetControls", "controls": true}]}
+  ],
+  "transitions": [
+    {"from": "Ride", "to": "Fall", "conditions": [{"parameter": "fall"}]},
+    {"from": "Fall", "to": "Recover", "exitTime": 1},
+    {"from": "Recover", "to": "Ride", "exitTime": 1}
+  ]
+})";
+
+TEST_F(RiderBehavioursTest, ARecoveryThatIsInterruptedStillGivesTheControlsBack) {
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> interrupt;
+    };
+    const Case cases[] = {
+        {"played through", [](Animator&) {}},
+        {"the animation is switched off (the ragdoll)", [](Animator& a) { a.SetEnabled(false); }},
+        {"the model is hidden", [](Animator& a) { a.gameObject()->SetActive(false); }},
+        {"the graph starts over", [](Animator& a) { a.Rebind(); }},
+        {"the animator goes", [](Animator& a) { Object::Destroy(&a); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeAnimatedRider(FALL);
+        Frame(0.1f);
+        animator->SetTrigger("fall");
+        Frames(6, 0.25f); // through the fall, into the recovery
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Recover"));
+        EXPECT_FALSE(Player::controlsEnable);
+        c.interrupt(*animator);
+        Frames(6, 0.25f);
+        EXPECT_TRUE(Player::controlsEnable);
+        Player::controlsEnable = true;
+        Object::DestroyImmediate(player->gameObject());
+        Object::DestroyImmediate(GameObject::Find("Road"));
+        Object::DestroyImmediate(GameObject::Find("RoadSurface"));
+    }
 }
 
 TEST_F(RiderBehavioursTest, RandomStatePicksEveryVariationInTurnAndNoOther) {
