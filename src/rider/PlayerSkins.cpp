@@ -8,11 +8,20 @@
 namespace zorbel {
 
 namespace {
-// The skin a saved number names.
+// The skin a saved number names; a number past the list falls back to the first skin (or none at all).
 template <typename S>
-const S* Pick(const std::vector<S>& skins, int32_t& index, const char*) {
-    if (skins.empty()) return nullptr;
-    return &skins.at(static_cast<std::size_t>(index));
+const S* Pick(const std::vector<S>& skins, int32_t& index, const char* what) {
+    if (skins.empty()) {
+        if (index != 0) Log::Warning(Log::Cat("PlayerSkins: no ", what, "s to choose ", index, " from"));
+        index = -1;
+        return nullptr;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= skins.size()) {
+        Log::Error(Log::Cat("PlayerSkins: ", what, " ", index, " is not among the ", skins.size(),
+                            " on offer; ", what, " 0 is worn"));
+        index = 0;
+    }
+    return &skins[static_cast<std::size_t>(index)];
 }
 } // namespace
 

@@ -110,6 +110,34 @@ TEST_F(PlayerSkinsTest, SkinsDressTheirRenderersAndTheSavedOnesAreWornAtTheStart
               Color::FromBytes(255, 0, 0));
 }
 
+TEST_F(PlayerSkinsTest, SavedSkinNumbersOutsideTheListsFallBackToTheFirstSkin) {
+    const SkinCatalogue catalogue = SkinCatalogue::Parse(CATALOGUE, "skins.json");
+    struct Case {
+        int outfit, paint;
+    };
+    for (const Case& c : {Case{7, -1}, Case{2, 3}, Case{-40, 1000000}}) {
+        SCOPED_TRACE(c.outfit);
+        progress.characterSkin = c.outfit;
+        progress.motocycleSkin = c.paint;
+        LogCapture log;
+        MakeSkinnedRider(catalogue);
+        EXPECT_EQ(skins->CharacterSkinIndex(), 0);
+        EXPECT_EQ(skins->MotocycleSkinIndex(), 0);
+        EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::PAINT),
+                  Color::FromBytes(30, 110, 235));
+        EXPECT_TRUE(log.Has(LogLevel::Error, Log::Cat("PlayerSkins: outfit ", c.outfit,
+                                                      " is not among the 2 on offer; outfit 0 is worn")));
+        EXPECT_TRUE(log.Has(LogLevel::Error, Log::Cat("PlayerSkins: paint ", c.paint,
+                                                      " is not among the 3 on offer; paint 0 is worn")));
+        skins->ApplyMotocycleSkin(1);
+        skins->ApplyMotocycleSkin(3); // the garage asks for one too many
+        EXPECT_EQ(skins->MotocycleSkinIndex(), 0);
+        Object::DestroyImmediate(player->gameObject());
+        Object::DestroyImmediate(GameObject::Find("Road"));
+        Object::DestroyImmediate(GameObject::Find("RoadSurface"));
+    }
+}
+
 TEST_F(PlayerSkinsTest, InTheGarageTheModelWaitsToBeDressedAndUnknownModelsWearAPlainSkin) {
     GameObject* store = GameObject::Create("Garage");
     store->AddComponent<PlayerManager>()->isStore = true;
