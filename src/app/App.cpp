@@ -102,7 +102,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
 
         // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
-        RaceSetup race(contentDir, flow.level.isNight);
+        const ModelLook look = definition ? definition->Look() : ModelLook{World::Desert, flow.level.isNight};
+        RaceSetup race(contentDir, look);
         RacePowers::Configure(contentDir, m_options.powers);
         race.Start(0, PlayerManager::CHARACTER_OTTO);
         engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear
