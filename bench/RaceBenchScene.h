@@ -24,14 +24,14 @@ public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     /// `setUp` runs on the new engine before the scene loads (physics settings, say).
-    RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
+    RaceBenchScene(const std::string& level, const ModelLook& look, const std::function<void()>& setUp = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
         m_catalog.RegisterScenes();
         SceneManager::LoadScene(level);
-        m_race.emplace(ZORBEL_CONTENT_DIR, night);
+        m_race.emplace(ZORBEL_CONTENT_DIR, look);
         m_race->Start(0, 0);
     }
 

@@ -10,6 +10,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceSetup.h"
+#include "app/view/GraphicsQuality.h"
 #include "app/view/RoadTourCamera.h"
 #include "app/view/ViewRunner.h"
 #include "app/view/WorldLook.h"
@@ -69,6 +70,7 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    GraphicsQuality::Apply(m_options.quality.value_or(GraphicsQuality::Load(store)));
     if (m_options.seed) Random::InitState(*m_options.seed);
     FixedLevelFlow& flow = LevelFlow::StandIn();
     if (m_options.level) {
@@ -102,7 +104,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         const std::string_view world = definition ? WorldName(definition->world) : WorldLook::FALLBACK_WORLD;
 
         // Until the level flow sets races up, the app does: rider, camera, countdown, finish line.
-        RaceSetup race(contentDir, flow.level.isNight);
+        const ModelLook look = definition
+                                   ? definition->Look(GraphicsQuality::Current())
+                                   : ModelLook{World::Desert, flow.level.isNight, GraphicsQuality::Current()};
+        RaceSetup race(contentDir, look);
         RacePowers::Configure(contentDir, m_options.powers);
         race.Start(0, PlayerManager::CHARACTER_OTTO);
         engine.Frame(TimeState::FIXED_DELTA_TIME); // the rider and its camera appear

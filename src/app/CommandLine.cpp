@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/view/GraphicsQuality.h"
 #include "items/powers/PowerSlotsOption.h"
 
 namespace zorbel {
@@ -55,6 +56,8 @@ std::string UsageText() {
            "                      limit plus 30)\n"
            "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
+           "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
+           "                      setting, else high); nothing is saved\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -150,6 +153,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              PowerSlotsOption::Slots slots{};
              if (std::string error = PowerSlotsOption::Parse(v, slots); !error.empty()) return error;
              o.powers = slots;
+             return "";
+         }},
+        {"--quality",
+         [&](const std::string& v) -> std::string {
+             const std::optional<Quality> quality = GraphicsQuality::Parse(v);
+             if (!quality) return "--quality needs low, medium or high, not '" + v + "'";
+             o.quality = quality;
              return "";
          }},
         {"--vsync",

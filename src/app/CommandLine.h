@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/ModelLook.h"
 #include "progress/BoostData.h"
 
 namespace zorbel {
@@ -39,6 +40,8 @@ struct CommandLine {
     std::optional<std::string> scene;
     /// The two power slots the race carries instead of the stored ones (--powers).
     std::optional<std::array<BoostData, 2>> powers;
+    /// The graphics quality for this run instead of the stored setting (--quality); nothing is saved.
+    std::optional<Quality> quality;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

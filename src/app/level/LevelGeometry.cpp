@@ -220,17 +220,15 @@ private:
 };
 
 void BuildScenery(const CenterLine& line, const std::vector<RoadFrame>& frames, const LevelDefinition& def,
-                  LevelGeometry& g) {
+                  const ModelLook& look, LevelGeometry& g) {
     const WorldPalette& palette = WorldPalette::For(def.world);
     if (def.sceneryDensity <= 0.0f || palette.scenery.empty()) return;
     RandomGenerator rng(def.seed, SCENERY_STREAM);
-    const bool night = SceneryModels::IsNight(def.world);
     // Half the widest side of each model: how far it reaches from where it stands.
     std::vector<float> reach;
     for (const SceneryKind& kind : palette.scenery)
         for (int v = 0; v < LevelGeometry::PROP_VARIANTS; ++v) {
-            g.props.push_back(
-                SceneryModels::Prop(kind.prop, def.seed + static_cast<std::uint32_t>(v), night));
+            g.props.push_back(SceneryModels::Prop(kind.prop, def.seed + static_cast<std::uint32_t>(v), look));
             const Vector3 size = g.props.back().bounds().size();
             reach.push_back(0.5f * std::max(size.x, size.z));
         }
@@ -278,8 +276,9 @@ void BuildScenery(const CenterLine& line, const std::vector<RoadFrame>& frames, 
 
 } // namespace
 
-LevelGeometry LevelGeometry::Build(const LevelDefinition& def) {
+LevelGeometry LevelGeometry::Build(const LevelDefinition& def, const ModelLook& look) {
     LevelGeometry g;
+    g.look = look;
     const CenterLine line(def.segments);
     g.length = line.length();
     g.roadHalfWidth = def.laneSpacing * 1.5f;
@@ -300,7 +299,7 @@ LevelGeometry LevelGeometry::Build(const LevelDefinition& def) {
     g.finish = Place(line, def.finishDistance);
     for (const CheckpointDefinition& cp : def.checkpoints)
         g.checkpoints.push_back(Place(line, cp.distance));
-    BuildScenery(line, frames, def, g);
+    BuildScenery(line, frames, def, look, g);
     return g;
 }
 

@@ -63,9 +63,14 @@ struct LevelGeometry {
     /// Differently seeded models of each scenery kind.
     static constexpr int PROP_VARIANTS = 3;
 
-    /// Works out everything from a checked definition.
-    static LevelGeometry Build(const LevelDefinition& definition);
+    /// Works out everything from a checked definition, the scenery built for `look`.
+    static LevelGeometry Build(const LevelDefinition& definition, const ModelLook& look);
+    static LevelGeometry Build(const LevelDefinition& definition) {
+        return Build(definition, definition.Look());
+    }
 
+    /// The look the scenery (and whatever the scene builds from this) is made for.
+    ModelLook look;
     float length = 0.0f;
     /// Half the width of the three lanes.
     float roadHalfWidth = 0.0f;

@@ -267,7 +267,7 @@ int CheckedModel(int model) {
 
 } // namespace
 
-Model MotorcycleModels::Motorcycle(int index, bool night) {
+Model MotorcycleModels::Motorcycle(int index, const ModelLook& look) {
     const Style& s = STYLES[CheckedModel(index)];
     const Layout l = LayoutOf(s);
     const std::string name = s.name;
@@ -283,21 +283,21 @@ Model MotorcycleModels::Motorcycle(int index, bool night) {
                   l.backAxle);
     auto headlight =
         lamps.headOnBody
-            ? ModelParts::Lamp(name + " Headlight", {0.2f, 0.07f, 0.04f}, ModelPalette::HEADLIGHT, night)
-            : ModelParts::RoundLamp(name + " Headlight", 0.08f, 0.06f, ModelPalette::HEADLIGHT, night);
-    model.AddPart("Headlight", headlight, lamps.head, lamps.headOnBody ? -1 : comand, night);
+            ? ModelParts::Lamp(name + " Headlight", {0.2f, 0.07f, 0.04f}, ModelPalette::HEADLIGHT, look)
+            : ModelParts::RoundLamp(name + " Headlight", 0.08f, 0.06f, ModelPalette::HEADLIGHT, look);
+    model.AddPart("Headlight", headlight, lamps.head, lamps.headOnBody ? -1 : comand, look.night);
     model.AddPart(
         "TailLight",
-        ModelParts::Lamp(name + " TailLight", {0.14f, 0.05f, 0.04f}, ModelPalette::TAIL_LIGHT, night),
-        lamps.tail, -1, night);
+        ModelParts::Lamp(name + " TailLight", {0.14f, 0.05f, 0.04f}, ModelPalette::TAIL_LIGHT, look),
+        lamps.tail, -1, look.night);
     model.AddPart("Seat", nullptr, l.seat);
     return model;
 }
 
 Model MotorcycleModels::MotorcycleWithRider(int index, int character, const Color& outfit,
-                                            const Color& helmet, bool night) {
-    Model model = Motorcycle(index, night);
-    model.Append(RiderModels::Rider(character, outfit, helmet), model.Find("Seat"));
+                                            const Color& helmet, const ModelLook& look) {
+    Model model = Motorcycle(index, look);
+    model.Append(RiderModels::Rider(character, outfit, helmet, look), model.Find("Seat"));
     return model;
 }
 

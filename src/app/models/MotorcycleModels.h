@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/Model.h"
+#include "app/models/ModelLook.h"
 #include "engine/math/Color.h"
 
 namespace zorbel {
@@ -14,10 +15,10 @@ public:
     static constexpr int MOTORCYCLE_COUNT = 10;
 
     /// One of the ten motorcycles; an unknown number is logged and built as 0. At night the lamps glow.
-    static Model Motorcycle(int model, bool night = false);
+    static Model Motorcycle(int model, const ModelLook& look = {});
     /// A motorcycle with a rider seated on it (the rider's parts under "Seat").
     static Model MotorcycleWithRider(int model, int character, const Color& outfit, const Color& helmet,
-                                     bool night = false);
+                                     const ModelLook& look = {});
 };
 
 } // namespace zorbel

@@ -40,7 +40,7 @@ Color RiderModels::DefaultHelmet(int character) {
     return CheckedCharacter(character) == 0 ? Color::FromBytes(255, 210, 30) : Color::FromBytes(30, 200, 210);
 }
 
-Model RiderModels::Rider(int character, const Color& outfit, const Color& helmet) {
+Model RiderModels::Rider(int character, const Color& outfit, const Color& helmet, const ModelLook&) {
     const Figure& f = FIGURES[CheckedCharacter(character)];
     Model model(std::string("Rider ") + f.name);
     const Color pants = Color::Lerp(outfit, ModelPalette::BOOTS, 0.55f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/Model.h"
+#include "app/models/ModelLook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -16,9 +17,9 @@ public:
     static constexpr Vector3 HAND_OFFSET{0.3f, 0.3f, 0.6f};
 
     /// A rider in the given outfit and helmet colours; an unknown character is logged and built as 0.
-    static Model Rider(int character, const Color& outfit, const Color& helmet);
-    static Model Rider(int character) {
-        return Rider(character, DefaultOutfit(character), DefaultHelmet(character));
+    static Model Rider(int character, const Color& outfit, const Color& helmet, const ModelLook& look = {});
+    static Model Rider(int character, const ModelLook& look = {}) {
+        return Rider(character, DefaultOutfit(character), DefaultHelmet(character), look);
     }
 
     static Color DefaultOutfit(int character);

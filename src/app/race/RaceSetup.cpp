@@ -23,24 +23,25 @@ namespace zorbel {
 
 namespace {
 // Dresses a rider template in its motorcycle and rider model.
-void AddModel(GameObject* rider, int type, int character, bool night) {
+void AddModel(GameObject* rider, int type, int character, const ModelLook& look) {
     if (!rider) return;
     Model model = MotorcycleModels::MotorcycleWithRider(
-        type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), night);
+        type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), look);
     GameObject* visual = model.CreateTemplate();
     visual->transform()->SetParent(rider->transform(), false);
 }
 } // namespace
 
-RaceSetup::RaceSetup(const std::filesystem::path& contentDir, bool night) : m_contentDir(contentDir) {
+RaceSetup::RaceSetup(const std::filesystem::path& contentDir, const ModelLook& look)
+    : m_contentDir(contentDir), m_look(look) {
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
     for (Motocycle& m : m_motocycles) {
         if (m.male) riders.ApplyTo(*m.male, "Otto");
         if (m.famele) riders.ApplyTo(*m.famele, "Lola");
-        AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
-        AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
+        AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, look);
+        AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, look);
     }
     m_camera = RaceCameraTemplate::Create();
     m_traffic.Load(contentDir);
@@ -57,7 +58,7 @@ void RaceSetup::Start(int motocycle, int character) {
     manager->character = character;
     m_result = race->AddComponent<RaceResult>();
     race->AddComponent<RaceCountdown>();
-    m_traffic.Start(race);
+    m_traffic.Start(race, m_look);
     RaceItems::Start(race, m_contentDir);
     RacePowers::AddTo(race);
     RaceScoring::Attach(race, m_motocycles);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/models/ModelLook.h"
 #include "app/race/RaceTraffic.h"
 #include "engine/Ref.h"
 #include "rider/PlayerManager.h"
@@ -19,8 +20,8 @@ enum class RaceDriver { Desktop, Autopilot };
 /// models, the rider manager, the follow camera, the finish line, and the result watcher.
 class RaceSetup {
 public:
-    /// Builds the templates once per engine (models, motorcycle tables from `contentDir`).
-    explicit RaceSetup(const std::filesystem::path& contentDir, bool night);
+    /// Builds the templates once per engine (models for `look`, motorcycle tables from `contentDir`).
+    RaceSetup(const std::filesystem::path& contentDir, const ModelLook& look);
 
     /// Adds the race to the active scene; the rider and its camera appear on the next frame.
     void Start(int motocycle, int character);
@@ -33,6 +34,7 @@ public:
 private:
     std::vector<Motocycle> m_motocycles;
     std::filesystem::path m_contentDir;
+    ModelLook m_look;
     Ref<GameObject> m_camera;
     Ref<RaceResult> m_result;
     RaceTraffic m_traffic;

@@ -95,7 +95,8 @@ TEST(MotorcycleModelsTest, AnUnknownNumberIsLoggedAndBuildsTheFirst) {
 }
 
 TEST(MotorcycleModelsTest, NightLightsGlowBrighterThanByDay) {
-    Model day = MotorcycleModels::Motorcycle(0, false), night = MotorcycleModels::Motorcycle(0, true);
+    Model day = MotorcycleModels::Motorcycle(0, ModelLook::For(World::City)),
+          night = MotorcycleModels::Motorcycle(0, ModelLook::For(World::CityNight));
     for (const char* lamp : {"Headlight", "TailLight"}) {
         EXPECT_FALSE(day.Part(lamp)->emissive);
         EXPECT_TRUE(night.Part(lamp)->emissive);
@@ -203,8 +204,8 @@ TEST(TrafficModelsTest, PaintNumbersWrapAndColourTheBody) {
 }
 
 TEST(TrafficModelsTest, NightLampsAndBusWindowsGlow) {
-    Model day = TrafficModels::Vehicle(TrafficKind::Bus, 0, false);
-    Model night = TrafficModels::Vehicle(TrafficKind::Bus, 0, true);
+    Model day = TrafficModels::Vehicle(TrafficKind::Bus, 0, ModelLook::For(World::City));
+    Model night = TrafficModels::Vehicle(TrafficKind::Bus, 0, ModelLook::For(World::CityNight));
     for (const char* part : {"Headlights", "TailLightRight", "Windows"}) {
         EXPECT_FALSE(day.Part(part)->emissive) << part;
         EXPECT_TRUE(night.Part(part)->emissive) << part;
