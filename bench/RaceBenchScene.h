@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "rider/RiderBehaviours.h"
 
 namespace zorbel {
 
@@ -27,6 +28,7 @@ public:
     RaceBenchScene(const std::string& level, const ModelLook& look, const std::function<void()>& setUp = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();
+        RiderBehaviours::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
         m_catalog.RegisterScenes();

@@ -29,6 +29,7 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "rider/RiderBehaviours.h"
 
 #ifndef ZORBEL_CONTENT_DIR
 #define ZORBEL_CONTENT_DIR "content"
@@ -70,6 +71,7 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    RiderBehaviours::Register();
     GraphicsQuality::Apply(m_options.quality.value_or(GraphicsQuality::Load(store)));
     if (m_options.seed) Random::InitState(*m_options.seed);
     FixedLevelFlow& flow = LevelFlow::StandIn();

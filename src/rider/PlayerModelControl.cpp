@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "rider/ModelRest.h"
@@ -163,11 +164,15 @@ void PlayerModelControl::PlayerDied() {
     m->SetParent(nullptr, true);
     GameObject* go = m->gameObject();
     auto* body = go->AddComponent<Rigidbody>();
+    body->SetMass(deathMass);
     auto* box = go->AddComponent<BoxCollider>();
     box->SetSize(deathBoxSize);
     box->SetCenter(deathBoxCenter);
+    // The rider's bones fly off on their own: they start inside the box and must not be shoved out of it.
+    for (Collider* c : go->GetComponentsInChildren<Collider>(true))
+        if (c != box) Physics::IgnoreCollision(*box, *c);
     auto* rest = go->AddComponent<ModelRest>();
-    m_rest = rest->onRest.Subscribe([this] { CameToRest(); });
+    m_rest.subscription = rest->onRest.Subscribe([this] { CameToRest(); });
     if (PlayerShadow* shadow = m_shadow.Get()) shadow->SetShadowActive(false);
 
     const Transform* rider = transform();
@@ -191,7 +196,7 @@ void PlayerModelControl::Resurrect() {
     if (!m) return;
     // The death's additions stop now, not at the end of the frame: the detector must not hide the revived
     // model, and a body still in the physics world would carry it off for one more step.
-    m_rest.Reset();
+    m_rest.subscription.Reset();
     GameObject* go = m->gameObject();
     for (Component* added : std::initializer_list<Component*>{
              go->GetComponent<ModelRest>(), go->GetComponent<BoxCollider>(), go->GetComponent<Rigidbody>()})

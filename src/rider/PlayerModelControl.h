@@ -67,9 +67,10 @@ public:
     float pitchDampFinish = 10.0f;
     float pitchDampDefault = 10.0f;
     std::vector<Wheel> wheels;
-    /// The box the thrown model collides as, in the model's frame.
+    /// The box the thrown model collides as, in the model's frame, and its mass.
     Vector3 deathBoxSize{0.6f, 1.2f, 2.0f};
     Vector3 deathBoxCenter{0.0f, 0.6f, 0.0f};
+    float deathMass = 1.0f;
 
     /// The landing plays.
     bool Land = false;
@@ -108,7 +109,14 @@ private:
     float m_roll = 0.0f;
     float m_pitch = 0.0f;
     RoutineHandle m_blink;
-    Subscription m_rest; // the death's rest detector's notice
+    // The death's rest detector's notice; a copy of the component (a template instantiated) starts without.
+    struct RestNotice {
+        Subscription subscription;
+        RestNotice() = default;
+        RestNotice(const RestNotice&) {}
+        RestNotice& operator=(const RestNotice&) { return *this; }
+    };
+    RestNotice m_rest;
     Ref<Player> m_player;
     Ref<PlayerShadow> m_shadow;
     RiderPart<IRiderBonus> m_bonus;

@@ -1,6 +1,7 @@
 #include "rider/PlayerRagdoll.h"
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterJoint.h"
@@ -13,14 +14,25 @@ void PlayerRagdoll::Awake() {
     m_poses.clear();
     for (const Bone& bone : bones) {
         const Rigidbody* body = bone.body.Get();
-        m_poses.push_back(body ? Pose{body->transform()->localPosition(), body->transform()->localRotation()}
+        m_poses.push_back(body ? Pose{body->transform()->localPosition(), body->transform()->localRotation(),
+                                      body->transform()->parent()}
                                : Pose{});
     }
     SetBones(false);
 }
 
 void PlayerRagdoll::OnDisable() {
-    if (m_on) DisableRagdoll();
+    // Only out of the world: the hierarchy is not touched here, as this also runs while objects are being
+    // destroyed. The bones go back on the figure when the ragdoll is switched off.
+    if (m_on) SetBones(false);
+}
+
+void PlayerRagdoll::OnDestroy() {
+    for (std::size_t i = 0; i < bones.size() && i < m_poses.size(); ++i) {
+        Rigidbody* body = bones[i].body.Get();
+        if (body && body->transform()->parent() != m_poses[i].parent.Get())
+            Object::Destroy(body->gameObject());
+    }
 }
 
 void PlayerRagdoll::SetBones(bool ragdoll) {
@@ -43,6 +55,8 @@ void PlayerRagdoll::SetBones(bool ragdoll) {
 
 void PlayerRagdoll::EnableRagdoll(const Vector3& force) {
     if (Animator* a = animator.Get()) a->SetEnabled(false);
+    for (const Bone& bone : bones)
+        if (Rigidbody* body = bone.body.Get()) body->transform()->SetParent(nullptr, true);
     SetBones(true);
     m_on = true;
     if (Rigidbody* hips = rigibody.Get()) hips->AddForce(force, ForceMode::Impulse);
@@ -53,6 +67,7 @@ void PlayerRagdoll::DisableRagdoll() {
     m_on = false;
     for (std::size_t i = 0; i < bones.size() && i < m_poses.size(); ++i)
         if (Rigidbody* body = bones[i].body.Get()) {
+            if (Transform* parent = m_poses[i].parent.Get()) body->transform()->SetParent(parent, false);
             body->transform()->SetLocalPosition(m_poses[i].position);
             body->transform()->SetLocalRotation(m_poses[i].rotation);
         }

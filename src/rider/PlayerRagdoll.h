@@ -19,7 +19,8 @@ class Transform;
 /// The rider's body as a ragdoll: each bone of the figure is a physics body with its colliders, held to its
 /// parent bone by a joint. While the rider rides the animation moves the bones and none of the bodies, joints
 /// or colliders is in the physics world; a death throws them, the impulse going to the hips, and a
-/// resurrection takes them out of the world again and puts the bones back where they sat.
+/// resurrection takes them out of the world again and puts the bones back where they sat. While thrown, each
+/// bone hangs from the scene's root, so the motorcycle flying off on its own does not carry its rider along.
 class PlayerRagdoll : public Component, public IRiderRagdoll {
 public:
     /// One bone: its body (on the bone's object), colliders and the joint to its parent bone (none on the
@@ -44,6 +45,8 @@ public:
     void Awake() override;
     /// Switched off or gone (a restart), the bones leave the world with it.
     void OnDisable() override;
+    /// Thrown bones hang from the scene's root: they go with the rider.
+    void OnDestroy() override;
 
 private:
     void SetBones(bool ragdoll);
@@ -53,6 +56,7 @@ private:
     struct Pose {
         Vector3 position;
         Quaternion rotation;
+        Ref<Transform> parent;
     };
     std::vector<Pose> m_poses;
 };

@@ -1,13 +1,12 @@
 #include "app/race/RaceSetup.h"
 
-#include "app/models/MotorcycleModels.h"
-#include "app/models/RiderModels.h"
 #include "app/race/RaceCountdown.h"
 #include "app/race/RaceFinish.h"
 #include "app/race/RaceItems.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceScoring.h"
+#include "app/race/RiderDressing.h"
 #include "camera/RaceCameraTemplate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,27 +20,17 @@
 
 namespace zorbel {
 
-namespace {
-// Dresses a rider template in its motorcycle and rider model.
-void AddModel(GameObject* rider, int type, int character, const ModelLook& look) {
-    if (!rider) return;
-    Model model = MotorcycleModels::MotorcycleWithRider(
-        type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), look);
-    GameObject* visual = model.CreateTemplate();
-    visual->transform()->SetParent(rider->transform(), false);
-}
-} // namespace
-
 RaceSetup::RaceSetup(const std::filesystem::path& contentDir, const ModelLook& look)
     : m_contentDir(contentDir), m_look(look) {
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
+    RiderDressing::Load(contentDir);
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
     for (Motocycle& m : m_motocycles) {
         if (m.male) riders.ApplyTo(*m.male, "Otto");
         if (m.famele) riders.ApplyTo(*m.famele, "Lola");
-        AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, look);
-        AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, look);
+        if (m.male) RiderDressing::Dress(*m.male, m.type, PlayerManager::CHARACTER_OTTO, look);
+        if (m.famele) RiderDressing::Dress(*m.famele, m.type, PlayerManager::CHARACTER_LOLA, look);
     }
     m_camera = RaceCameraTemplate::Create();
     m_traffic.Load(contentDir);
