@@ -1,5 +1,6 @@
 #include "app/race/RaceSetup.h"
 
+#include "app/models/RiderModels.h"
 #include "app/race/RaceCountdown.h"
 #include "app/race/RaceFinish.h"
 #include "app/race/RaceItems.h"
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "rider/DesktopControl.h"
+#include "rider/HelmetManager.h"
 #include "rider/MotorcycleTables.h"
 #include "rider/Player.h"
 #include "rider/PlayerTemplate.h"
@@ -25,6 +27,9 @@ RaceSetup::RaceSetup(const std::filesystem::path& contentDir, const ModelLook& l
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((contentDir / "motorcycles.json").string());
     RiderDressing::Load(contentDir);
     m_motocycles = PlayerTemplate::MakeMotocycles(tables);
+    m_helmetTable = tables.helmets;
+    for (const Helmet& helmet : m_helmetTable)
+        m_helmetModels.emplace_back(RiderModels::Helmet(helmet.model, look).CreateTemplate());
     const RiderTemplates riders = RiderTemplates::Load((contentDir / "riders.json").string());
     for (Motocycle& m : m_motocycles) {
         if (m.male) riders.ApplyTo(*m.male, "Otto");
@@ -46,6 +51,10 @@ void RaceSetup::Start(int motocycle, int character) {
     manager->motocycle = motocycle;
     manager->character = character;
     m_result = race->AddComponent<RaceResult>();
+    auto* helmets = race->AddComponent<HelmetManager>();
+    helmets->helmets = m_helmetTable;
+    helmets->models = m_helmetModels;
+    m_helmets = helmets;
     race->AddComponent<RaceCountdown>();
     m_traffic.Start(race, m_look);
     RaceItems::Start(race, m_contentDir);
@@ -59,6 +68,10 @@ void RaceSetup::Start(int motocycle, int character) {
 
 RaceResult* RaceSetup::result() const {
     return m_result.Get();
+}
+
+HelmetManager* RaceSetup::helmets() const {
+    return m_helmets.Get();
 }
 
 bool RaceSetup::AttachDriver(RaceDriver driver, std::uint64_t seed) {

@@ -6,10 +6,12 @@
 #include "app/models/ModelLook.h"
 #include "app/race/RaceTraffic.h"
 #include "engine/Ref.h"
+#include "rider/Helmet.h"
 #include "rider/PlayerManager.h"
 
 namespace zorbel {
 
+class HelmetManager;
 class RaceResult;
 struct Level;
 
@@ -30,6 +32,9 @@ public:
     bool AttachDriver(RaceDriver driver, std::uint64_t seed);
 
     RaceResult* result() const;
+    /// The race's helmet manager (the garage's helmets and their models); the level flow dresses the rider
+    /// with the saved helmet through it once the rider exists and before its shield starts.
+    HelmetManager* helmets() const;
 
 private:
     std::vector<Motocycle> m_motocycles;
@@ -37,6 +42,9 @@ private:
     ModelLook m_look;
     Ref<GameObject> m_camera;
     Ref<RaceResult> m_result;
+    Ref<HelmetManager> m_helmets;
+    std::vector<Helmet> m_helmetTable;
+    std::vector<Ref<GameObject>> m_helmetModels;
     RaceTraffic m_traffic;
 };
 

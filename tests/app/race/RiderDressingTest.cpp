@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "rider/HelmetManager.h"
 #include "rider/MotorcycleTables.h"
 #include "rider/Player.h"
 #include "rider/PlayerAnimator.h"
@@ -207,6 +208,19 @@ TEST_F(RiderDressingRaceTest, ADeathThrowsTheRiderOffTheMotorcycle) {
             EXPECT_TRUE(bone.joint->isActive());
         }
     }
+}
+
+TEST_F(RiderDressingRaceTest, TheRaceOffersTheGaragesHelmetsToPutOnTheRidersHead) {
+    Race();
+    HelmetManager* helmets = setup->helmets();
+    ASSERT_NE(helmets, nullptr);
+    EXPECT_EQ(helmets->helmets.size(), helmets->models.size());
+    helmets->Dress(player->gameObject(), 3);
+    ASSERT_NE(helmets->CurrentModel(), nullptr);
+    Transform* head = body->Find("Head");
+    EXPECT_EQ(helmets->CurrentModel()->transform()->parent(), head);
+    EXPECT_EQ(helmets->CurrentModel()->name().rfind(helmets->CurrentHelmet()->model, 0), 0u);
+    EXPECT_FALSE(head->Find(HelmetManager::OWN_HELMET)->gameObject()->activeSelf());
 }
 
 } // namespace
