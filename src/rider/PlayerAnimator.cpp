@@ -17,13 +17,17 @@ void PlayerAnimator::Start() {
 void PlayerAnimator::Update() {
     Animator* a = animator.Get();
     if (!a) return;
+    // Hashed once: these four are set every frame.
+    static const int steer = Animator::StringToHash(STEER), speed = Animator::StringToHash(SPEED),
+                     willyAmount = Animator::StringToHash(WILLY_AMOUNT),
+                     brakeAmount = Animator::StringToHash(BRAKE_AMOUNT);
     const Player* player = m_player.Get();
-    a->SetFloat(STEER, Input::acceleration().x);
-    a->SetFloat(SPEED, player && Game::isPlaying() ? player->Speed() : 0.0f);
+    a->SetFloat(steer, Input::acceleration().x);
+    a->SetFloat(speed, player && Game::isPlaying() ? player->Speed() : 0.0f);
     const PlayerWilly* willy = player ? player->GetPlayerWheelie() : nullptr;
-    a->SetFloat(WILLY_AMOUNT, m_willyFall ? 1.0f : (willy ? willy->Magnitude() : 0.0f));
+    a->SetFloat(willyAmount, m_willyFall ? 1.0f : (willy ? willy->Magnitude() : 0.0f));
     m_brakeAmount = m_brakeLastValue ? m_brakeAmount + brakeDamp * Time::deltaTime() : 0.0f;
-    a->SetFloat(BRAKE_AMOUNT, m_brakeAmount);
+    a->SetFloat(brakeAmount, m_brakeAmount);
 }
 
 void PlayerAnimator::SetWheelie(bool value) {
