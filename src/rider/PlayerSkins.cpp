@@ -27,6 +27,7 @@ const S* Pick(const std::vector<S>& skins, int32_t& index, const char* what) {
 
 void CharacterSkin::Apply(PlayerSkins& root) const {
     PlayerSkins::Dress(root.character, materials);
+    Paint(root.character);
 }
 
 void MotocycleSkin::Apply(PlayerSkins& root) const {
@@ -34,6 +35,8 @@ void MotocycleSkin::Apply(PlayerSkins& root) const {
     PlayerSkins::Dress(root.vehicle, vehicle);
     PlayerSkins::Dress(root.frontWheel, frontWheel);
     PlayerSkins::Dress(root.backWheel, backWheel);
+    for (const auto* part : {&root.comand, &root.vehicle, &root.frontWheel, &root.backWheel})
+        Paint(*part);
 }
 
 void PlayerSkins::Dress(const std::vector<Ref<MeshRenderer>>& renderers,

@@ -31,10 +31,6 @@ constexpr SlotField PAINT_FIELDS[] = {{"paint", SkinPalette::PAINT},
                                       {"frame", SkinPalette::FRAME},
                                       {"rims", SkinPalette::RIM},
                                       {"seat", SkinPalette::SEAT}};
-// How glossy the material is: cloth is matt, paint shines.
-constexpr float OUTFIT_SHINE = 0.15f;
-constexpr float PAINT_SHINE = 0.8f;
-
 bool ReadEntry(ContentChecker& c, const Json& j, const std::string& at, bool outfit,
                SkinCatalogue::Entry& out) {
     const bool object =
@@ -63,7 +59,6 @@ bool ReadEntry(ContentChecker& c, const Json& j, const std::string& at, bool out
         }
         out.palette.colors[static_cast<std::size_t>(f.slot)] = *color;
     }
-    if (ok) out.material = out.palette.MakeMaterial(out.name, outfit ? OUTFIT_SHINE : PAINT_SHINE);
     return ok;
 }
 
@@ -74,7 +69,6 @@ SkinCatalogue::Entry Plain(const std::string& name) {
     for (Color& c : e.palette.colors)
         c = Color(0.7f, 0.7f, 0.72f);
     e.palette.colors[SkinPalette::WHITE] = Color::white;
-    e.material = e.palette.MakeMaterial(name);
     return e;
 }
 
@@ -84,6 +78,7 @@ SkinCatalogue SkinCatalogue::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         SkinCatalogue none;
+        none.m_material = SkinPalette::MakeMaterial("Skinned");
         none.m_errors.push_back(path + ": the file can't be read");
         Log::Error(none.m_errors.back() + "; every model wears a plain skin");
         return none;
@@ -95,6 +90,7 @@ SkinCatalogue SkinCatalogue::Load(const std::string& path) {
 
 SkinCatalogue SkinCatalogue::Parse(std::string_view text, const std::string& source) {
     SkinCatalogue result;
+    result.m_material = SkinPalette::MakeMaterial("Skinned");
     ContentChecker c(source, result.m_errors);
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
@@ -182,7 +178,8 @@ void SkinCatalogue::Dress(PlayerSkins& skins, std::string_view characterName,
         skin.name = e.name;
         skin.price = e.price;
         skin.store = e.store;
-        skin.materials = {e.material};
+        skin.palette = e.palette;
+        skin.materials = {m_material};
         skins.characterSkins.push_back(std::move(skin));
     }
     const Motorcycle* motorcycle = FindMotorcycle(motorcycleName);
@@ -202,8 +199,8 @@ void SkinCatalogue::Dress(PlayerSkins& skins, std::string_view characterName,
         skin.name = e.name;
         skin.price = e.price;
         skin.store = e.store;
-        // One palette paints every part: the body, the bars and both wheels.
-        skin.comand = skin.vehicle = skin.frontWheel = skin.backWheel = {e.material};
+        skin.palette = e.palette;
+        skin.comand = skin.vehicle = skin.frontWheel = skin.backWheel = {m_material};
         skins.motocycleSkins.push_back(std::move(skin));
     }
 }

@@ -14,8 +14,8 @@ class Material;
 class PlayerSkins;
 
 /// The outfits and paints the garage sells, and the ratings its stand shows, as content
-/// (content/skins.json). Each skin is a palette of colours made into one shared material, so every model
-/// that wears it shares it.
+/// (content/skins.json). Each skin is a palette of colours; the models that wear it share its material and
+/// its painted meshes.
 class SkinCatalogue {
 public:
     /// One outfit or paint.
@@ -24,7 +24,6 @@ public:
         int32_t price = 0;
         std::string store;
         SkinPalette palette;
-        std::shared_ptr<Material> material; // made from the palette when the file is read
     };
     struct Character {
         std::string name;
@@ -57,6 +56,8 @@ private:
     std::vector<Character> m_characters;
     std::vector<Motorcycle> m_motorcycles;
     std::vector<std::string> m_errors;
+    // One plain lit material dresses every skinned part: the colours are in the painted meshes.
+    std::shared_ptr<Material> m_material;
 };
 
 } // namespace zorbel

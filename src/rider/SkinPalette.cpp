@@ -2,49 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Mesh.h"
 
 namespace zorbel {
-
-namespace {
-std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-} // namespace
 
 Vector2 SkinPalette::SlotUV(int slot) {
     const int s = std::clamp(slot, 0, SLOTS - 1);
     return {(static_cast<float>(s) + 0.5f) / static_cast<float>(SLOTS), 0.5f};
 }
 
-std::shared_ptr<Texture> SkinPalette::MakeTexture(const std::string& name) const {
-    const int width = SLOTS * BLOCK, height = BLOCK;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Color& c = colors[static_cast<std::size_t>(x / BLOCK)];
-            std::uint8_t* p = &rgba[static_cast<std::size_t>(y * width + x) * 4];
-            p[0] = Byte(c.r);
-            p[1] = Byte(c.g);
-            p[2] = Byte(c.b);
-            p[3] = 255;
-        }
-    return std::make_shared<Texture>(name, width, height, std::move(rgba));
+int SkinPalette::SlotOf(const Vector2& uv) {
+    const int s = static_cast<int>(std::floor(uv.x * static_cast<float>(SLOTS)));
+    return s >= 0 && s < SLOTS && std::abs(uv.y - 0.5f) < 0.25f ? s : WHITE;
 }
 
-std::shared_ptr<Material> SkinPalette::MakeMaterial(const std::string& name, float shine) const {
+std::shared_ptr<Mesh> SkinPalette::Paint(const Mesh& source) const {
+    auto painted = std::make_shared<Mesh>(source);
+    if (painted->colors.size() != painted->vertices.size())
+        painted->colors.assign(painted->vertices.size(), Color::white);
+    for (std::size_t i = 0; i < source.uv.size() && i < painted->colors.size(); ++i) {
+        const int slot = SlotOf(source.uv[i]);
+        if (slot != WHITE) painted->colors[i] = colors[static_cast<std::size_t>(slot)];
+    }
+    ++painted->version;
+    return painted;
+}
+
+std::shared_ptr<Material> SkinPalette::MakeMaterial(const std::string& name) {
     auto material = std::make_shared<Material>(name, "Lit");
     material->SetMainColor(Color::white);
-    if (shine > 0.0f) {
-        const float s = std::clamp(shine, 0.0f, 1.0f) * 0.5f;
-        material->SetColor("_SpecColor", Color(s, s, s));
-        material->SetFloat("_Shininess", 0.25f + 0.25f * shine);
-    }
-    material->SetTexture("_MainTex", MakeTexture(name + " Palette"));
     return material;
 }
 

@@ -10,12 +10,12 @@
 namespace zorbel {
 
 class Material;
-class Texture;
+class Mesh;
 
-/// The colours a skin paints: a small texture of colour blocks that the paintable faces of the rider's and
-/// the motorcycles' models look up by their texture coordinates (their vertex colour is white). A skin is
-/// then one material with its own palette, and a new paint is a new material, not a new mesh. Faces that
-/// keep their own colour look up the white slot.
+/// The colours a skin paints, by slot. The dyeable faces of the rider's and the motorcycles' models are
+/// built white and carry their slot in their texture coordinates; painting a mesh gives those faces the
+/// slot's colour in the vertices, so a skinned model draws as cheaply as any other (no texture to sample).
+/// Faces of a fixed colour carry the white slot and keep their colour.
 struct SkinPalette {
     /// Slots; the motorcycles and the riders read the same slot numbers in their own way.
     static constexpr int WHITE = 0;
@@ -25,19 +25,19 @@ struct SkinPalette {
     static constexpr int RIM = 4;    // wheel rims; gloves and boots
     static constexpr int SEAT = 5;   // the motorcycle's seat; the rider's helmet
     static constexpr int SLOTS = 8;
-    /// Pixels a side of one slot's block: the texture coordinate of a face sits in the middle of its
-    /// block, so filtering and smaller mip levels still read the slot's own colour.
-    static constexpr int BLOCK = 4;
 
     std::array<Color, SLOTS> colors{Color::white, Color::white, Color::white, Color::white,
                                     Color::white, Color::white, Color::white, Color::white};
 
-    /// Where a face of this slot looks in the palette texture.
+    /// The texture coordinate a face of this slot carries.
     static Vector2 SlotUV(int slot);
-    /// The palette as a texture, rows bottom first.
-    std::shared_ptr<Texture> MakeTexture(const std::string& name) const;
-    /// A lit material that paints with this palette; `shine` 0 is matt (cloth), 1 glossy (paint).
-    std::shared_ptr<Material> MakeMaterial(const std::string& name, float shine = 0.0f) const;
+    /// The slot a texture coordinate names (WHITE for one that names none).
+    static int SlotOf(const Vector2& uv);
+    /// A copy of `source` with its dyed faces in this palette's colours (a mesh without slots comes back
+    /// unchanged); painting a painted mesh again repaints it.
+    std::shared_ptr<Mesh> Paint(const Mesh& source) const;
+    /// The plain lit material skinned models are drawn with.
+    static std::shared_ptr<Material> MakeMaterial(const std::string& name);
 };
 
 } // namespace zorbel

@@ -4,7 +4,6 @@
 
 #include "RiderLookFixture.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "rider/PlayerManager.h"
 #include "rider/PlayerSkins.h"
 #include "rider/SkinCatalogue.h"
@@ -23,12 +22,28 @@ constexpr const char* CATALOGUE = R"({
     {"name": "Night", "price": 900, "paint": "#101018", "accent": "#FF3FA4", "frame": "#40424C", "rims": "#C8CCD4", "seat": "#2C2422"}]}}
 })";
 
-/// The colour a material paints a slot with.
-Color SlotColor(const Material& material, int slot) {
-    const auto texture = material.GetTexture("_MainTex");
-    const int x = slot * SkinPalette::BLOCK + SkinPalette::BLOCK / 2;
-    const std::uint8_t* p = &texture->pixels()[static_cast<std::size_t>(x) * 4];
-    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+/// A drawn part whose cube is dyed: half its corners read the paint slot, a quarter the accent, the rest are
+/// white (a colour of their own).
+MeshRenderer* DyedPart(const std::string& name, Transform* parent) {
+    MeshRenderer* renderer = Part(name, parent);
+    auto mesh = std::make_shared<Mesh>(*Cube());
+    mesh->SetName(name);
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+        mesh->uv.push_back(SkinPalette::SlotUV(i < 4   ? SkinPalette::PAINT
+                                               : i < 6 ? SkinPalette::ACCENT
+                                                       : SkinPalette::WHITE));
+    mesh->colors.assign(mesh->vertices.size(), Color::white);
+    mesh->colors.back() = Color::FromBytes(10, 20, 30);
+    renderer->GetComponent<MeshFilter>()->mesh = mesh;
+    return renderer;
+}
+
+/// The colour a renderer's mesh gives the faces of a slot now.
+Color SlotColor(const MeshRenderer& renderer, int slot) {
+    const Mesh& mesh = *renderer.GetComponent<MeshFilter>()->mesh;
+    for (std::size_t i = 0; i < mesh.uv.size(); ++i)
+        if (SkinPalette::SlotOf(mesh.uv[i]) == slot) return mesh.colors[i];
+    return Color::clear;
 }
 
 /// A model's skins component over four renderers: two of the figure, the body and a wheel.
@@ -37,9 +52,10 @@ protected:
     void MakeSkinnedRider(const SkinCatalogue& catalogue) {
         MakeLookRider({}, [&](GameObject& go) {
             skins = go.AddComponent<PlayerSkins>();
-            skins->character = {Part("Torso", objectModel), Part("Legs", objectModel)};
+            skins->character = {DyedPart("Torso", objectModel), DyedPart("Legs", objectModel)};
+            bodyRenderer = DyedPart("Vehicle", objectModel);
             skins->vehicle = {bodyRenderer};
-            skins->frontWheel = {wheel->gameObject()->GetComponent<MeshRenderer>()};
+            skins->frontWheel = {DyedPart("Wheel", objectModel)};
             catalogue.Dress(*skins, "Otto", "Max");
         });
     }
@@ -95,19 +111,23 @@ TEST_F(PlayerSkinsTest, SkinsDressTheirRenderersAndTheSavedOnesAreWornAtTheStart
     EXPECT_EQ(skins->CharacterSkinIndex(), 1);
     EXPECT_EQ(skins->MotocycleSkinIndex(), 2);
     for (const Ref<MeshRenderer>& r : skins->character)
-        EXPECT_EQ(SlotColor(*r->sharedMaterial(), SkinPalette::PAINT), Color::FromBytes(0, 0, 255));
-    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::ACCENT),
-              Color::FromBytes(255, 63, 164));
-    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::WHITE), Color::white)
-        << "faces that keep their own colour";
+        EXPECT_EQ(SlotColor(*r, SkinPalette::PAINT), Color::FromBytes(0, 0, 255));
+    EXPECT_EQ(SlotColor(*bodyRenderer, SkinPalette::ACCENT), Color::FromBytes(255, 63, 164));
+    const Mesh& body = *bodyRenderer->GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(body.colors.back(), Color::FromBytes(10, 20, 30)) << "faces that keep their own colour";
+    EXPECT_EQ(bodyRenderer->sharedMaterial()->GetTexture("_MainTex"), nullptr)
+        << "drawn without a texture to read";
 
     skins->ApplyMotocycleSkin(1);
-    EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::PAINT), Color::FromBytes(120, 225, 40));
-    EXPECT_EQ(skins->frontWheel[0]->sharedMaterial(), bodyRenderer->sharedMaterial())
-        << "one palette paints it all";
+    EXPECT_EQ(SlotColor(*bodyRenderer, SkinPalette::PAINT), Color::FromBytes(120, 225, 40));
+    EXPECT_EQ(SlotColor(*skins->frontWheel[0], SkinPalette::PAINT), Color::FromBytes(120, 225, 40))
+        << "one paint colours it all";
+    const auto painted = bodyRenderer->GetComponent<MeshFilter>()->mesh;
+    skins->ApplyMotocycleSkin(2);
+    skins->ApplyMotocycleSkin(1);
+    EXPECT_EQ(bodyRenderer->GetComponent<MeshFilter>()->mesh, painted) << "a paint is painted once per part";
     skins->ApplyCharacterSkin(0);
-    EXPECT_EQ(SlotColor(*skins->character[0]->sharedMaterial(), SkinPalette::PAINT),
-              Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(SlotColor(*skins->character[0], SkinPalette::PAINT), Color::FromBytes(255, 0, 0));
 }
 
 TEST_F(PlayerSkinsTest, SavedSkinNumbersOutsideTheListsFallBackToTheFirstSkin) {
@@ -123,8 +143,7 @@ TEST_F(PlayerSkinsTest, SavedSkinNumbersOutsideTheListsFallBackToTheFirstSkin) {
         MakeSkinnedRider(catalogue);
         EXPECT_EQ(skins->CharacterSkinIndex(), 0);
         EXPECT_EQ(skins->MotocycleSkinIndex(), 0);
-        EXPECT_EQ(SlotColor(*bodyRenderer->sharedMaterial(), SkinPalette::PAINT),
-                  Color::FromBytes(30, 110, 235));
+        EXPECT_EQ(SlotColor(*bodyRenderer, SkinPalette::PAINT), Color::FromBytes(30, 110, 235));
         EXPECT_TRUE(log.Has(LogLevel::Error, Log::Cat("PlayerSkins: outfit ", c.outfit,
                                                       " is not among the 2 on offer; outfit 0 is worn")));
         EXPECT_TRUE(log.Has(LogLevel::Error, Log::Cat("PlayerSkins: paint ", c.paint,
