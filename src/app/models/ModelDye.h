@@ -9,10 +9,10 @@
 namespace zorbel {
 
 /// How a model's dyeable faces are coloured: with their slot's colour in the vertices (traffic, previews),
-/// or white with texture coordinates into a skin palette (the player's models, where an outfit or a paint is
-/// a material). Faces of a fixed colour read the palette's white slot.
+/// or white with their slot in their texture coordinates (the player's models, which an outfit or a paint
+/// colours later). Faces of a fixed colour carry the white slot.
 struct ModelDye {
-    /// Paint into the palette instead of into the vertices.
+    /// Leave the dyeable faces white for a skin to paint.
     bool palette = false;
     /// Each slot's colour when painting into the vertices.
     std::array<Color, SkinPalette::SLOTS> colors{};
@@ -23,7 +23,7 @@ struct ModelDye {
         dye.colors = palette.colors;
         return dye;
     }
-    /// A dye for palette skins.
+    /// A dye that leaves the dyeable faces to the skins.
     static ModelDye Palette() {
         ModelDye dye;
         dye.palette = true;

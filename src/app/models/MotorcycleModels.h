@@ -20,8 +20,8 @@ public:
     /// A motorcycle with a rider seated on it (the rider's parts under "Seat").
     static Model MotorcycleWithRider(int model, int character, const Color& outfit, const Color& helmet,
                                      const ModelLook& look = {});
-    /// The player's: the same shapes with the paint, accent, frame, rim and seat faces white, reading a skin
-    /// palette (SkinPalette) through their texture coordinates, so a paint is just a material.
+    /// The player's: the same shapes with the paint, accent, frame, rim and seat faces white and their slot
+    /// (SkinPalette) in their texture coordinates, for a paint to colour.
     static Model PaintableMotorcycle(int model, const ModelLook& look = {});
     /// A paintable motorcycle with a paintable rider on it.
     static Model PaintableMotorcycleWithRider(int model, int character, const ModelLook& look = {});

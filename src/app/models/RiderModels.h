@@ -27,8 +27,8 @@ public:
         return Rider(character, DefaultOutfit(character), DefaultHelmet(character), look);
     }
 
-    /// The player's: the outfit's faces white, reading a skin palette (jacket, trim, trousers, gloves and
-    /// boots, helmet) through their texture coordinates, so an outfit is just a material.
+    /// The player's: the outfit's faces white and their slot (jacket, trim, trousers, gloves and boots,
+    /// helmet) in their texture coordinates, for an outfit to colour.
     static Model PaintableRider(int character, const ModelLook& look = {});
     /// One of the garage's helmets by its model name ("helmet-racer"); built a quarter turn back about z, as
     /// the helmet is worn turned a quarter about z. An unknown name is logged and builds the first.
