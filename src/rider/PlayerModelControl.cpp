@@ -29,16 +29,19 @@ namespace {
 constexpr float MAX_WHEEL_STEP = 27.0f;
 } // namespace
 
-void PlayerModelControl::Awake() {
+void PlayerModelControl::FindParts() {
     m_player = GetComponent<Player>();
     m_shadow = GetComponentInChildren<PlayerShadow>(true);
     m_bonus.Find(gameObject());
 }
 
+void PlayerModelControl::Awake() {
+    FindParts();
+}
+
 void PlayerModelControl::Start() {
-    m_player = GetComponent<Player>();
-    m_shadow = GetComponentInChildren<PlayerShadow>(true);
-    m_bonus.Find(gameObject());
+    // Parts added after this one woke (a test, a later dressing) are found again here.
+    FindParts();
     m_renderers.clear();
     if (Transform* m = model.Get())
         for (MeshRenderer* r : m->gameObject()->GetComponentsInChildren<MeshRenderer>(true))

@@ -95,6 +95,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void FindParts();
     Routine Blink();
     void ShowModel(bool on);
     void SpinWheels(float dt);
