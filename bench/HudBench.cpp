@@ -87,7 +87,7 @@ void AddComposites(GameObject* hud) {
 class OverlayBench {
 public:
     explicit OverlayBench(const char* layout, bool autopilot)
-        : m_race("Desert01", false, [this, layout] {
+        : m_race("Desert01", [this, layout] {
               HudScenes::Register(); // the countdowns; the HUD is ours
               SceneManager::Register(HudScenes::CONTROL_HUD, [this](Scene&) {
                   GameObject::Create("probe start")->AddComponent<ProbeStart>()->times = &m_times;

@@ -14,6 +14,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/services/ServiceBridges.h"
+#include "app/view/GraphicsQuality.h"
 #include "app/view/ViewRunner.h"
 #include "controls/ControlScenes.h"
 #include "core/Game.h"
@@ -39,6 +40,7 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "rider/RiderBehaviours.h"
 #include "scoring/results/ResultsScene.h"
 #include "scoring/results/ScoringBehaviours.h"
 #include "services/ServicesBootstrap.h"
@@ -122,6 +124,8 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    RiderBehaviours::Register();
+    GraphicsQuality::Apply(m_options.quality.value_or(GraphicsQuality::Load(store)));
     ScoringBehaviours::Register();
     ResultsScene::Register(contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);

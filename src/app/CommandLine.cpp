@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/view/GraphicsQuality.h"
 #include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
 
@@ -63,6 +64,8 @@ std::string UsageText() {
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
+           "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
+           "                      setting, else high); nothing is saved\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
 }
@@ -173,6 +176,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (!ControlScenes::SceneForOption(v))
                  return "--control needs tilt, tilt-auto, arrows or arrows-auto, not '" + v + "'";
              o.control = v;
+             return "";
+         }},
+        {"--quality",
+         [&](const std::string& v) -> std::string {
+             const std::optional<Quality> quality = GraphicsQuality::Parse(v);
+             if (!quality) return "--quality needs low, medium or high, not '" + v + "'";
+             o.quality = quality;
              return "";
          }},
         {"--vsync",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/ModelLook.h"
 #include "progress/BoostData.h"
 
 namespace zorbel {
@@ -48,6 +49,8 @@ struct CommandLine {
     std::optional<std::string> control;
     /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
     std::optional<std::filesystem::path> recordAudio;
+    /// The graphics quality for this run instead of the stored setting (--quality); nothing is saved.
+    std::optional<Quality> quality;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -26,7 +26,8 @@ TEST(RaceTrafficTest, EveryKindOfEveryWorldSlidesWhereItCanBeSeen) {
             LevelFlow::StandIn().level = *catalog.Find(name);
             RaceTraffic traffic;
             traffic.Load(ZORBEL_CONTENT_DIR);
-            EnemySpawner* spawner = traffic.Start(GameObject::Create("Race"));
+            const auto definition = catalog.FindDefinition(name);
+            EnemySpawner* spawner = traffic.Start(GameObject::Create("Race"), definition->Look());
             ASSERT_NE(spawner, nullptr);
             ASSERT_FALSE(spawner->enemies.empty()) << name;
             for (const EnemySpawner::Rate& rate : spawner->enemies) {

@@ -7,7 +7,8 @@
 namespace zorbel::apptest {
 namespace {
 
-// `--scene` shows one registered scene alone: the gallery runs and pictures, an unknown name is a clear error.
+// `--scene` shows one registered scene alone: the gallery runs and pictures, an unknown name is a clear
+// error.
 TEST(SceneOptionTest, TheGalleryRunsAloneAndAnUnknownSceneIsRefused) {
     const std::filesystem::path dataDir = TestDataDir("zorbel-scene-option");
     const std::string data = " --data-dir '" + dataDir.string() + "'";

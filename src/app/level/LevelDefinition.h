@@ -53,6 +53,9 @@ struct LevelDefinition {
     /// Fixed hazards along the road, in no particular order; older level files have none.
     std::vector<HazardDefinition> hazards;
 
+    /// What the level's models are built for: its world, by night when the level is a night level.
+    ModelLook Look(Quality quality = Quality::High) const { return {world, level.isNight, quality}; }
+
     /// The length of the road: the sum of its segments.
     float RoadTotalLength() const;
 

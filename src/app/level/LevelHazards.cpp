@@ -73,7 +73,7 @@ struct Shared {
     GameObject* mine = nullptr;
 };
 
-Shared MakeShared() {
+Shared MakeShared(const ModelLook& look) {
     Shared s;
     RoadMeshBuilder barrier("barrier");
     barrier.Box({0.0f, 0.0f, 0.0f}, OBSTACLE_SIZE);
@@ -85,7 +85,7 @@ Shared MakeShared() {
     s.rockMat = Plain("meteorite", Color(0.35f, 0.25f, 0.2f, 1.0f));
     s.sparks = Plain("meteorite-fire", Color::white, "ParticleAdditive");
     // The mines a meteorite scatters: the pickup's model, taken by the rider's health like any mine.
-    s.mine = PickupModels::Pickup(PickupKind::Mine).CreateTemplate();
+    s.mine = PickupModels::Pickup(PickupKind::Mine, look).CreateTemplate();
     s.mine->SetName("meteorite-mine");
     auto* trigger = s.mine->AddComponent<BoxCollider>();
     trigger->SetSize({1.2f, 1.2f, 1.2f});
@@ -241,7 +241,7 @@ RoadPlacement LevelHazards::At(const LevelGeometry& g, float distance, float off
 void LevelHazards::Build(const LevelDefinition& def, const LevelGeometry& g) {
     if (def.hazards.empty()) return;
     GameObject* root = GameObject::Create("Hazards");
-    const Shared shared = MakeShared();
+    const Shared shared = MakeShared(g.look);
     std::vector<HazardDefinition> holes;
     for (const HazardDefinition& h : def.hazards) {
         switch (h.kind) {

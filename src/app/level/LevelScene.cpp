@@ -7,6 +7,7 @@
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
 #include "app/level/WorldPalette.h"
+#include "app/view/GraphicsQuality.h"
 #include "core/CheckTime.h"
 #include "core/Game.h"
 #include "engine/GameObject.h"
@@ -179,7 +180,7 @@ void BuildScenery(const LevelGeometry& g) {
 } // namespace
 
 void LevelScene::Build(Scene& scene, const LevelDefinition& definition) {
-    Build(scene, definition, LevelGeometry::Build(definition));
+    Build(scene, definition, LevelGeometry::Build(definition, definition.Look(GraphicsQuality::Current())));
 }
 
 void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& g) {

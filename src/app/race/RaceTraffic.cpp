@@ -43,7 +43,7 @@ World WorldOf(std::string_view world) {
 
 // One kind's vehicle: the body on the "Enemy" layer, kinematic (it follows its rail, not forces), sized to
 // the model, with its driver and ground sampler tuned from the row.
-Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool night) {
+Enemy* MakeTemplate(const TrafficKindRow& row, int number, const ModelLook& look) {
     const TrafficKind kind = KindOf(row.kind);
     GameObject* go = GameObject::CreateTemplate("Traffic " + row.kind);
     go->SetLayer(LayerMask::NameToLayer("Enemy"));
@@ -64,7 +64,7 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
 
-    const Model model = TrafficModels::Vehicle(kind, number, night);
+    const Model model = TrafficModels::Vehicle(kind, number, look);
     const Bounds bounds = model.bounds();
     // The box starts a little above the wheels' contact: resting on the road it would touch the road's mesh
     // every physics step for nothing (the vehicle follows the ground by ray, not by contacts).
@@ -73,14 +73,12 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
     box->SetSize(bounds.size() - Vector3(0.0f, lift, 0.0f));
     box->SetCenter(bounds.center() + Vector3(0.0f, lift * 0.5f, 0.0f));
 #ifdef ZORBEL_TRAFFIC_DRESSING
-    (void)world;
-    TrafficDressing::Dress(go, kind, world, night);
+    TrafficDressing::Dress(go, kind, look);
     if (auto* die = go->GetComponent<EnemyDie>()) {
         die->crashSpeed = row.crashSpeed;
         die->maxDistance = row.crashDistance;
     }
 #else
-    (void)world;
     model.CreateTemplate()->transform()->SetParent(go->transform(), false);
 #endif
     AudioContent::Current().DressVehicle(*go, row.kind);
@@ -93,8 +91,9 @@ void RaceTraffic::Load(const std::filesystem::path& contentDir) {
     m_tables = TrafficTables::LoadOrDefaults((contentDir / "traffic.json").string());
 }
 
-std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool night) {
-    const std::string key = std::string(world) + (night ? "/night" : "/day");
+std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, const ModelLook& look) {
+    const std::string key = std::string(world) + (look.night ? "/night/" : "/day/") +
+                            std::to_string(static_cast<int>(look.quality));
     std::vector<Ref<Enemy>>& templates = m_templates[key];
     // Templates live in the engine's store: a new engine needs new ones.
     const bool stale = templates.empty() || !templates.front();
@@ -103,16 +102,16 @@ std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool 
         const TrafficTable& table = m_tables.ForWorld(world);
         int number = 0;
         for (const TrafficKindRow& row : table.kinds)
-            templates.emplace_back(MakeTemplate(row, number++, WorldOf(world), night));
+            templates.emplace_back(MakeTemplate(row, number++, {WorldOf(world), look.night, look.quality}));
     }
     return templates;
 }
 
-EnemySpawner* RaceTraffic::Start(GameObject* race) {
+EnemySpawner* RaceTraffic::Start(GameObject* race, const ModelLook& look) {
     const Level& level = LevelFlow::Current().CurrentLevel();
     const std::string_view world = TrafficTables::WorldOfLevel(level.levelName);
     const TrafficTable& table = m_tables.ForWorld(world);
-    std::vector<Ref<Enemy>>& templates = TemplatesFor(world, level.isNight);
+    std::vector<Ref<Enemy>>& templates = TemplatesFor(world, look);
 
     GameObject* go = GameObject::Create("EnemySpawner", race ? race->transform() : nullptr);
     auto* spawner = go->AddComponent<EnemySpawner>();

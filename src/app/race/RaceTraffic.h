@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/ModelLook.h"
 #include "engine/Ref.h"
 #include "traffic/GameObstacleLanes.h"
 #include "traffic/TrafficTables.h"
@@ -21,8 +22,9 @@ class RaceTraffic {
 public:
     /// Reads content/traffic.json (with the built-in traffic as fallback).
     void Load(const std::filesystem::path& contentDir);
-    /// Adds the spawner for the current level's world under `race`; the templates are made once per world.
-    EnemySpawner* Start(GameObject* race);
+    /// Adds the spawner for the current level's world under `race`; the templates are made once per world
+    /// and look, their models built for `look` (its world is the traffic table's, by the level's name).
+    EnemySpawner* Start(GameObject* race, const ModelLook& look);
 
     /// Counters of the current race's spawner (0 without one).
     static int VehiclesSpawned();
@@ -34,7 +36,7 @@ public:
     IRaceBotTraffic* LaneView() { return &m_lanes; }
 
 private:
-    std::vector<Ref<Enemy>>& TemplatesFor(std::string_view world, bool night);
+    std::vector<Ref<Enemy>>& TemplatesFor(std::string_view world, const ModelLook& look);
 
     TrafficTables m_tables = TrafficTables::Defaults();
     std::map<std::string, std::vector<Ref<Enemy>>> m_templates;
