@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppAudio.h"
+#include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
@@ -43,10 +44,6 @@
 #include "scoring/results/ScoringBehaviours.h"
 #include "services/ServicesBootstrap.h"
 
-#ifndef ZORBEL_CONTENT_DIR
-#define ZORBEL_CONTENT_DIR "content"
-#endif
-
 namespace zorbel {
 
 namespace {
@@ -66,7 +63,9 @@ bool Quitting() {
 
 int App::Run() {
     QuitSignals::Install();
-    std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    std::filesystem::path contentDir = m_options.contentDir.value_or(InstallLayout::ContentDir());
+    Log::Info(
+        Log::Cat("Content from ", contentDir.string(), ", sounds from ", AppAudio::SoundDir().string()));
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
 #include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
@@ -17,10 +18,6 @@
 #include "scoring/results/ResultsScene.h"
 #include "services/ServicesBootstrap.h"
 
-#ifndef ZORBEL_CONTENT_DIR
-#define ZORBEL_CONTENT_DIR "content"
-#endif
-
 namespace zorbel {
 
 void SceneRunner::RegisterExtraScenes() {
@@ -34,7 +31,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     if (name == ResultsScene::SCENE_NAME) return ResultsPreview::Run(engine, options, catalog);
     ServicesBootstrap services;
     ServicesBootstrap::Options serviceOptions;
-    serviceOptions.contentDir = options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    serviceOptions.contentDir = options.contentDir.value_or(InstallLayout::ContentDir());
     services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
     progress.Start(store, dataDir, services.ProgressOptions());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/level/LevelDefinition.h"
 #include "app/level/LevelScene.h"
 #include "app/models/MotorcycleModels.h"
@@ -36,7 +37,7 @@ namespace {
 
 // What every race of an engine is built from, made at the first race.
 struct RaceTemplates {
-    std::filesystem::path contentDir = ZORBEL_CONTENT_DIR;
+    std::filesystem::path contentDir = InstallLayout::ContentDir();
     bool made = false;
     bool night = false; // the look the rider models were made for
     std::vector<Motocycle> motocycles;

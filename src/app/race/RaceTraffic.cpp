@@ -91,6 +91,9 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
 
 void RaceTraffic::Load(const std::filesystem::path& contentDir) {
     m_tables = TrafficTables::LoadOrDefaults((contentDir / "traffic.json").string());
+#ifdef ZORBEL_TRAFFIC_DRESSING
+    TrafficDressing::Load(contentDir); // the look comes from the same content as the tables
+#endif
 }
 
 std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool night) {
