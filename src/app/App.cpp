@@ -15,6 +15,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/services/ServiceBridges.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/ViewRunner.h"
 #include "controls/ControlScenes.h"
 #include "core/Game.h"
@@ -62,6 +63,11 @@ bool Quitting() {
 } // namespace
 
 int App::Run() {
+    // Asked for a window with no display to open it on: say what works instead of failing at the window.
+    if (NoDisplay::WantsWindow(m_options) && !NoDisplay::DisplayNamed()) {
+        NoDisplay::Say();
+        return 1;
+    }
     QuitSignals::Install();
     std::filesystem::path contentDir = m_options.contentDir.value_or(InstallLayout::ContentDir());
     Log::Info(
@@ -210,7 +216,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         progress.OnFocusLost();
         services.OnFocusLost();
     };
-    bool headless = m_options.headless;
+    const bool headless = m_options.headless;
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -235,7 +241,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             }
         }
     } else {
-        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
+        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+            NoDisplay::Say(); // a display was named, but no window opened on it
+            exitCode = 1;
+        }
         if (headless) {
             Log::Info(Log::Cat("Running headless for ", frames, " frames"));
             bool announced = false;

@@ -65,7 +65,8 @@ std::string UsageText() {
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
            "\n"
-           "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
+           "Exit codes: 0 done, 1 failed to start (no display for the window, the data folder in use),\n"
+           "2 bad command line or broken level content.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

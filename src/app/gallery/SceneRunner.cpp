@@ -6,6 +6,7 @@
 #include "app/LevelCatalog.h"
 #include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
 #include "engine/Engine.h"
@@ -55,7 +56,10 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
-    } else if (options.headless || ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+    } else if (!options.headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+        NoDisplay::Say();
+        exitCode = 1;
+    } else if (options.headless) {
         const std::int64_t frames = options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
         Log::Info(Log::Cat("Showing scene ", name, " headless for ", frames, " frames"));
         for (std::int64_t i = 0; i < frames && !QuitSignals::Received(); ++i)
