@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/AppAudio.h"
 #include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/gallery/PausePreview.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
@@ -59,6 +61,10 @@ bool Playable(const std::string& levelName) {
 // The player quit (a quit button) or the system asked the game to end.
 bool Quitting() {
     return Application::isQuitting() || QuitSignals::Received() != 0;
+}
+// The pause page is looked at over a race of its own (PausePreview), not shown alone.
+bool PausePreviewAsked(const CommandLine& options) {
+    return options.scene && *options.scene == FlowScenes::PAUSE;
 }
 } // namespace
 
@@ -118,7 +124,10 @@ int App::Run() {
     {
         // Everything the game keeps beyond the store lives in the engine and ends with it.
         Engine engine;
-        exitCode = RunInEngine(engine, catalog, store.get(), dataDir, contentDir);
+        // A preview's race keeps nothing: the player's record stays as it was.
+        std::optional<PausePreview::ScratchStore> scratch;
+        if (PausePreviewAsked(m_options)) scratch.emplace();
+        exitCode = RunInEngine(engine, catalog, scratch ? scratch->get() : store.get(), dataDir, contentDir);
     }
     if (store) store->Save();
     return exitCode;
@@ -135,7 +144,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     // The rider reads its saved upgrades and raises the race's statistics flags through the record.
     RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
 
-    if (m_options.scene) {
+    const bool pausePreview = PausePreviewAsked(m_options);
+    if (m_options.scene && !pausePreview) {
         // A scene shown alone stands on the --level, or the first level, for what it reads of a level.
         LevelFlow::StandIn().level =
             catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value_or(Level{});
@@ -179,17 +189,17 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     AppAudio::Start(m_options, m_options.headless || m_options.screenshot || m_options.benchRender,
                     contentDir);
 
-    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
+    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames && !pausePreview;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
-    director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
+    director->driver = m_options.autopilot || pausePreview ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
-    director->simulate = m_options.autopilot;
+    director->simulate = m_options.autopilot || pausePreview;
     for (const Level& l : catalog.levels())
         director->levelNames.push_back(l.levelName);
 
-    if (m_options.level) {
-        const std::string& name = *m_options.level;
-        if (!m_options.unlockAll && !Playable(name)) {
+    if (m_options.level || pausePreview) {
+        const std::string name = m_options.level.value_or(catalog.levels().front().levelName);
+        if (!m_options.unlockAll && !pausePreview && !Playable(name)) {
             std::fprintf(stderr,
                          "zorbel: the level '%s' is locked in this progress (finish the levels before it, "
                          "or use --unlock-all)\n",
@@ -220,7 +230,12 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    if (m_options.screenshot) {
+    // The pause preview races to its pause first; its --frames are the race's, not the picture's.
+    if (pausePreview) view.frames = m_options.screenshot ? PausePreview::SETTLE_FRAMES : 0;
+    if (pausePreview &&
+        !PausePreview::RunToPause(engine, m_options.frames.value_or(PausePreview::DEFAULT_FRAMES))) {
+        exitCode = 1;
+    } else if (m_options.screenshot) {
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
