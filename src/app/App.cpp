@@ -4,17 +4,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/AppAudio.h"
+#include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/gallery/PausePreview.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/services/ServiceBridges.h"
 #include "app/view/GraphicsQuality.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/ViewRunner.h"
 #include "controls/ControlScenes.h"
 #include "core/Game.h"
@@ -45,10 +49,6 @@
 #include "scoring/results/ScoringBehaviours.h"
 #include "services/ServicesBootstrap.h"
 
-#ifndef ZORBEL_CONTENT_DIR
-#define ZORBEL_CONTENT_DIR "content"
-#endif
-
 namespace zorbel {
 
 namespace {
@@ -64,11 +64,22 @@ bool Playable(const std::string& levelName) {
 bool Quitting() {
     return Application::isQuitting() || QuitSignals::Received() != 0;
 }
+// The pause page is looked at over a race of its own (PausePreview), not shown alone.
+bool PausePreviewAsked(const CommandLine& options) {
+    return options.scene && *options.scene == FlowScenes::PAUSE;
+}
 } // namespace
 
 int App::Run() {
+    // Asked for a window with no display to open it on: say what works instead of failing at the window.
+    if (NoDisplay::WantsWindow(m_options) && !NoDisplay::DisplayNamed()) {
+        NoDisplay::Say();
+        return 1;
+    }
     QuitSignals::Install();
-    std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    std::filesystem::path contentDir = m_options.contentDir.value_or(InstallLayout::ContentDir());
+    Log::Info(
+        Log::Cat("Content from ", contentDir.string(), ", sounds from ", AppAudio::SoundDir().string()));
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
@@ -115,7 +126,10 @@ int App::Run() {
     {
         // Everything the game keeps beyond the store lives in the engine and ends with it.
         Engine engine;
-        exitCode = RunInEngine(engine, catalog, store.get(), dataDir, contentDir);
+        // A preview's race keeps nothing: the player's record stays as it was.
+        std::optional<PausePreview::ScratchStore> scratch;
+        if (PausePreviewAsked(m_options)) scratch.emplace();
+        exitCode = RunInEngine(engine, catalog, scratch ? scratch->get() : store.get(), dataDir, contentDir);
     }
     if (store) store->Save();
     return exitCode;
@@ -134,7 +148,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     // The rider reads its saved upgrades and raises the race's statistics flags through the record.
     RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
 
-    if (m_options.scene) {
+    const bool pausePreview = PausePreviewAsked(m_options);
+    if (m_options.scene && !pausePreview) {
         // A scene shown alone stands on the --level, or the first level, for what it reads of a level.
         LevelFlow::StandIn().level =
             catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value_or(Level{});
@@ -178,17 +193,17 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     AppAudio::Start(m_options, m_options.headless || m_options.screenshot || m_options.benchRender,
                     contentDir);
 
-    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
+    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames && !pausePreview;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
-    director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
+    director->driver = m_options.autopilot || pausePreview ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
-    director->simulate = m_options.autopilot;
+    director->simulate = m_options.autopilot || pausePreview;
     for (const Level& l : catalog.levels())
         director->levelNames.push_back(l.levelName);
 
-    if (m_options.level) {
-        const std::string& name = *m_options.level;
-        if (!m_options.unlockAll && !Playable(name)) {
+    if (m_options.level || pausePreview) {
+        const std::string name = m_options.level.value_or(catalog.levels().front().levelName);
+        if (!m_options.unlockAll && !pausePreview && !Playable(name)) {
             std::fprintf(stderr,
                          "zorbel: the level '%s' is locked in this progress (finish the levels before it, "
                          "or use --unlock-all)\n",
@@ -215,11 +230,16 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         progress.OnFocusLost();
         services.OnFocusLost();
     };
-    bool headless = m_options.headless;
+    const bool headless = m_options.headless;
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    if (m_options.screenshot) {
+    // The pause preview races to its pause first; its --frames are the race's, not the picture's.
+    if (pausePreview) view.frames = m_options.screenshot ? PausePreview::SETTLE_FRAMES : 0;
+    if (pausePreview &&
+        !PausePreview::RunToPause(engine, m_options.frames.value_or(PausePreview::DEFAULT_FRAMES))) {
+        exitCode = 1;
+    } else if (m_options.screenshot) {
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
@@ -240,7 +260,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             }
         }
     } else {
-        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
+        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+            NoDisplay::Say(); // a display was named, but no window opened on it
+            exitCode = 1;
+        }
         if (headless) {
             Log::Info(Log::Cat("Running headless for ", frames, " frames"));
             bool announced = false;

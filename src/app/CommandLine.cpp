@@ -36,9 +36,12 @@ std::string UsageText() {
            "  --frames N          run N frames, then exit (headless default: 600)\n"
            "  --level NAME        start on the level NAME's pre-race page (default: the home page)\n"
            "  --scene NAME        show the scene NAME alone, without a race (UI-Gallery, or a level);\n"
-           "                      Stats: the results page over the --level after a stand-in run\n"
+           "                      Stats: the results page over the --level after a stand-in run;\n"
+           "                      Pause: the pause page over the --level's race, paused after N frames\n"
+           "                      of the autopilot's riding (default: 900)\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
-           "  --content-dir DIR   read the game's content from DIR\n"
+           "  --content-dir DIR   read the game's content from DIR (default: the content of the install,\n"
+           "                      share/zorbel/content, or else content/ of the source tree)\n"
            "  --data-dir DIR      keep settings and progress in DIR\n"
            "                      (default: $XDG_DATA_HOME/zorbel, or ~/.local/share/zorbel)\n"
            "  --json              print a summary of the run as JSON on exit\n"
@@ -67,7 +70,8 @@ std::string UsageText() {
            "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
            "                      setting, else high); nothing is saved\n"
            "\n"
-           "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
+           "Exit codes: 0 done, 1 failed to start (no display for the window, the data folder in use),\n"
+           "2 bad command line or broken level content.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

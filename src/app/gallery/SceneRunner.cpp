@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
 #include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
 #include "engine/Engine.h"
@@ -16,10 +18,6 @@
 #include "progress/ProgressBootstrap.h"
 #include "scoring/results/ResultsScene.h"
 #include "services/ServicesBootstrap.h"
-
-#ifndef ZORBEL_CONTENT_DIR
-#define ZORBEL_CONTENT_DIR "content"
-#endif
 
 namespace zorbel {
 
@@ -34,7 +32,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     if (name == ResultsScene::SCENE_NAME) return ResultsPreview::Run(engine, options, catalog);
     ServicesBootstrap services;
     ServicesBootstrap::Options serviceOptions;
-    serviceOptions.contentDir = options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    serviceOptions.contentDir = options.contentDir.value_or(InstallLayout::ContentDir());
     services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
     progress.Start(store, dataDir, services.ProgressOptions());
@@ -58,7 +56,10 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
-    } else if (options.headless || ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+    } else if (!options.headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+        NoDisplay::Say();
+        exitCode = 1;
+    } else if (options.headless) {
         const std::int64_t frames = options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
         Log::Info(Log::Cat("Showing scene ", name, " headless for ", frames, " frames"));
         for (std::int64_t i = 0; i < frames && !QuitSignals::Received(); ++i)

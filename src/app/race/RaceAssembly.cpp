@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/level/LevelDefinition.h"
 #include "app/level/LevelScene.h"
 #include "app/models/RiderModels.h"
@@ -37,7 +38,7 @@ namespace {
 
 // What every race of an engine is built from, made at the first race and again for another look.
 struct RaceTemplates {
-    std::filesystem::path contentDir = ZORBEL_CONTENT_DIR;
+    std::filesystem::path contentDir = InstallLayout::ContentDir();
     bool made = false;
     ModelLook look; // the look the rider and helmet models were made for
     std::vector<Motocycle> motocycles;

@@ -89,6 +89,9 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, const ModelLook& look
 
 void RaceTraffic::Load(const std::filesystem::path& contentDir) {
     m_tables = TrafficTables::LoadOrDefaults((contentDir / "traffic.json").string());
+#ifdef ZORBEL_TRAFFIC_DRESSING
+    TrafficDressing::Load(contentDir); // the look comes from the same content as the tables
+#endif
 }
 
 std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, const ModelLook& look) {
