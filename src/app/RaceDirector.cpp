@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -41,7 +42,9 @@ void RaceDirector::Update() {
         m_driven = rider->gameObject();
         RaceAssembly::AttachDriver(rider, driver, seed);
     }
-    if (!simulate) return;
+    // The pages it presses never show while the race runs, and searching the scene every frame of a race
+    // would cost the simulator a third of its time.
+    if (!simulate || Game::isPlaying()) return;
     if (!m_started && GameObject::FindObjectOfType<LoadingPlayButton>()) {
         PressOnce<LoadingPlayButton>(m_playPressed);
         m_started = m_playPressed.Get() != nullptr;
