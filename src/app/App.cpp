@@ -9,6 +9,7 @@
 #include "app/LevelCatalog.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/RaceRunEnd.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
@@ -229,7 +230,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             engine.Frame(TimeState::FIXED_DELTA_TIME);
             if (after > 0) {
                 --after;
-            } else if (director->ended()) {
+            } else if (director->ended() || RaceRunEnd::NoPageComes()) {
                 after = END_FRAMES;
             } else if (Game::transcurrentTime >= limit) {
                 break;
@@ -300,6 +301,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         summary["next_unlocked"] = next != name && HasFlag(nextBefore, LevelStatus::Bloked) &&
                                    !HasFlag(GamePrefs::GetLevelStatus(next), LevelStatus::Bloked);
         summary["pages"] = director->pages();
+        summary["ramp_jumps"] = RaceRunEnd::RampJumps();
         summary["status"] = ToString(Game::Status());
         summary["timeLeft"] = Game::TimeElapsed();
         std::printf("%s\n", summary.dump().c_str());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/level/AmbientEffects.h"
 #include "app/level/LevelDefinition.h"
 #include "app/level/LevelScene.h"
 #include "app/models/MotorcycleModels.h"
@@ -104,13 +105,13 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     manager->helmet = GamePrefs::GetCharacterSkinHelmet(GamePrefs::Character());
     race->AddComponent<HelmetManager>()->helmets = t.helmets;
     race->AddComponent<RaceResult>();
-    race->AddComponent<AmbientManager>();
+    race->AddComponent<AmbientManager>()->particles = AmbientEffects::Make(definition.ambient);
     const WorldLook& look = WorldLook::For(WorldName(definition.world));
     look.Apply(nullptr);
     race->AddComponent<WorldCameraLook>()->sky = look.sky;
     // The race's music and effects; the pre-race page's PLAY starts the music.
     AudioContent::Current().AttachRace(*race, std::string(WorldName(definition.world)), false);
-    t.traffic.Start(race);
+    t.traffic.Start(race, definition.traffic);
     RaceItems::Start(race, t.contentDir);
     RacePowers::AddTo(race);
     RaceScoring::Attach(race, t.motocycles);

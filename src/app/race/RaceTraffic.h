@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level/LevelElements.h"
 #include "engine/Ref.h"
 #include "traffic/GameObstacleLanes.h"
 #include "traffic/TrafficTables.h"
@@ -23,6 +24,9 @@ public:
     void Load(const std::filesystem::path& contentDir);
     /// Adds the spawner for the current level's world under `race`; the templates are made once per world.
     EnemySpawner* Start(GameObject* race);
+    /// The same with the level's own traffic over the world's: its density, speed and mix at the start, and
+    /// the vehicles of each change trigger the level scene laid on the road.
+    EnemySpawner* Start(GameObject* race, const LevelTraffic& level);
 
     /// Counters of the current race's spawner (0 without one).
     static int VehiclesSpawned();
