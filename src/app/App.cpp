@@ -7,6 +7,7 @@
 
 #include "app/AppAudio.h"
 #include "app/LevelCatalog.h"
+#include "app/LevelValidator.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
 #include "app/RaceRunEnd.h"
@@ -109,6 +110,7 @@ int App::Run() {
         return 2;
     }
     if (m_options.showProgress) return ProgressReport::Print(store.get(), catalog);
+    if (m_options.validateLevels) return LevelValidator::Run(m_options, catalog, contentDir);
 
     int exitCode = 0;
     {
@@ -180,6 +182,15 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
     director->simulate = m_options.autopilot;
+    if (m_options.botGoal)
+        director->goal = *m_options.botGoal == "coins"    ? RaceBot::Goal::Coins
+                         : *m_options.botGoal == "combos" ? RaceBot::Goal::Combos
+                                                          : RaceBot::Goal::Time;
+    if (m_options.motorcycle) {
+        // As the garage would leave it: owned and selected.
+        GamePrefs::UnlockShip(PlayerMotocycle(*m_options.motorcycle));
+        GamePrefs::SetSelectedShip(PlayerMotocycle(*m_options.motorcycle));
+    }
     for (const Level& l : catalog.levels())
         director->levelNames.push_back(l.levelName);
 

@@ -7,6 +7,7 @@
 #include "app/level/LevelScene.h"
 #include "app/models/MotorcycleModels.h"
 #include "app/models/RiderModels.h"
+#include "app/race/HazardSight.h"
 #include "app/race/RaceItems.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
@@ -44,6 +45,7 @@ struct RaceTemplates {
     std::vector<Helmet> helmets;
     Ref<GameObject> camera;
     RaceTraffic traffic;
+    HazardSight sight; // the traffic and what stands on the road, as the autopilot sees them
 };
 
 RaceTemplates& Templates() {
@@ -128,6 +130,10 @@ RaceResult* RaceAssembly::Result() {
 }
 
 bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed) {
+    return AttachDriver(rider, driver, seed, RaceBot::Goal::Finish);
+}
+
+bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal) {
     if (!rider) {
         Log::Error("No rider to drive");
         return false;
@@ -135,7 +141,10 @@ bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t 
     if (driver == RaceDriver::Autopilot) {
         auto* bot = rider->gameObject()->AddComponent<RaceBot>();
         bot->seed = seed;
-        bot->traffic = Templates().traffic.LaneView();
+        bot->goal = goal;
+        RaceTemplates& t = Templates();
+        t.sight.traffic = t.traffic.LaneView();
+        bot->traffic = &t.sight;
     }
     // Otherwise the race's control layout drives the rider, whatever presses its buttons.
     return true;
