@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppAudio.h"
+#include "app/CampaignRunner.h"
 #include "app/LevelCatalog.h"
 #include "app/LevelValidator.h"
 #include "app/ProgressReport.h"
@@ -178,6 +179,8 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                     contentDir);
 
     const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
+    // The campaign's races are the autopilot's, whatever the command line said of it.
+    m_options.autopilot = m_options.autopilot || m_options.campaign;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
     director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
@@ -231,6 +234,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
+    } else if (m_options.campaign && m_options.headless) {
+        exitCode = CampaignRunner::Play(engine, *director, catalog, contentDir, m_options.races,
+                                        m_options.seed.value_or(1));
     } else if (simulator) {
         // The race simulator: one whole race through the pages, as fast as the machine goes.
         const float limit = m_options.maxSeconds.value_or(static_cast<float>(level.maxTime) + 30.0f);
@@ -265,7 +271,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (m_options.json) {
+    if (m_options.json && !m_options.campaign) {
         const RaceResult* result = RaceAssembly::Result();
         const PlayerShield* shield =
             Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
