@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "app/AppAudio.h"
+#include "app/CampaignRunner.h"
 #include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
+#include "app/LevelValidator.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/RaceRunEnd.h"
 #include "app/gallery/PausePreview.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
@@ -121,6 +124,7 @@ int App::Run() {
         return 2;
     }
     if (m_options.showProgress) return ProgressReport::Print(store.get(), catalog);
+    if (m_options.validateLevels) return LevelValidator::Run(m_options, catalog, contentDir);
 
     int exitCode = 0;
     {
@@ -194,10 +198,21 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
                     contentDir);
 
     const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames && !pausePreview;
+    // The campaign's races are the autopilot's, whatever the command line said of it.
+    m_options.autopilot = m_options.autopilot || m_options.campaign;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
     director->driver = m_options.autopilot || pausePreview ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
     director->simulate = m_options.autopilot || pausePreview;
+    if (m_options.botGoal)
+        director->goal = *m_options.botGoal == "coins"    ? RaceBot::Goal::Coins
+                         : *m_options.botGoal == "combos" ? RaceBot::Goal::Combos
+                                                          : RaceBot::Goal::Time;
+    if (m_options.motorcycle) {
+        // As the garage would leave it: owned and selected.
+        GamePrefs::UnlockShip(PlayerMotocycle(*m_options.motorcycle));
+        GamePrefs::SetSelectedShip(PlayerMotocycle(*m_options.motorcycle));
+    }
     for (const Level& l : catalog.levels())
         director->levelNames.push_back(l.levelName);
 
@@ -243,6 +258,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
+    } else if (m_options.campaign && m_options.headless) {
+        exitCode = CampaignRunner::Play(engine, *director, catalog, contentDir, m_options.races,
+                                        m_options.seed.value_or(1));
     } else if (simulator) {
         // The race simulator: one whole race through the pages, as fast as the machine goes.
         const float limit = m_options.maxSeconds.value_or(static_cast<float>(level.maxTime) + 30.0f);
@@ -253,7 +271,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             engine.Frame(TimeState::FIXED_DELTA_TIME);
             if (after > 0) {
                 --after;
-            } else if (director->ended()) {
+            } else if (director->ended() || RaceRunEnd::NoPageComes()) {
                 after = END_FRAMES;
             } else if (Game::transcurrentTime >= limit) {
                 break;
@@ -280,7 +298,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (m_options.json) {
+    if (m_options.json && !m_options.campaign) {
         const RaceResult* result = RaceAssembly::Result();
         const PlayerShield* shield =
             Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
@@ -327,6 +345,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         summary["next_unlocked"] = next != name && HasFlag(nextBefore, LevelStatus::Bloked) &&
                                    !HasFlag(GamePrefs::GetLevelStatus(next), LevelStatus::Bloked);
         summary["pages"] = director->pages();
+        summary["ramp_jumps"] = RaceRunEnd::RampJumps();
         summary["status"] = ToString(Game::Status());
         summary["timeLeft"] = Game::TimeElapsed();
         std::printf("%s\n", summary.dump().c_str());

@@ -69,6 +69,17 @@ std::string UsageText() {
            "                      1/60 s a frame the same seed gives the same file\n"
            "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
            "                      setting, else high); nothing is saved\n"
+           "  --validate-levels   race the autopilot over every level and judge each one; prints a table "
+           "and\n"
+           "                      a JSON summary, and exits 1 naming each level that fails and why\n"
+           "  --seeds N           seeds per level for --validate-levels (default: 3)\n"
+           "  --jobs J            races run at once by --validate-levels (default: the cores, at most 8)\n"
+           "  --bot-goal G        the autopilot also chases G: coins, combos or time\n"
+           "  --motorcycle M      ride motorcycle M (0 to 9), selected in the data folder's record\n"
+           "  --campaign          with --headless: the autopilot plays the game from the data folder's "
+           "record,\n"
+           "                      level after level, buying motorcycles on the way; one JSON line per race\n"
+           "  --races N           the most races --campaign runs (default: 150)\n"
            "\n"
            "Exit codes: 0 done, 1 failed to start (no display for the window, the data folder in use),\n"
            "2 bad command line or broken level content.\n";
@@ -90,6 +101,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--autopilot", [&] { o.autopilot = true; }},
         {"--unlock-all", [&] { o.unlockAll = true; }},
         {"--show-progress", [&] { o.showProgress = true; }},
+        {"--validate-levels", [&] { o.validateLevels = true; }},
+        {"--campaign", [&] { o.campaign = true; }},
+    };
+    // Whole numbers within a range, each into its option.
+    const auto whole = [](const char* name, int lo, int hi, auto store) {
+        return [name, lo, hi, store](const std::string& v) -> std::string {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < lo || n > hi)
+                return std::string(name) + " needs a whole number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi) + ", not '" + v + "'";
+            store(n);
+            return "";
+        };
     };
     const std::map<std::string, Valued> valued = {
         {"--frames",
@@ -187,6 +211,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              const std::optional<Quality> quality = GraphicsQuality::Parse(v);
              if (!quality) return "--quality needs low, medium or high, not '" + v + "'";
              o.quality = quality;
+             return "";
+         }},
+        {"--seeds", whole("--seeds", 1, 1000, [&](int n) { o.seeds = n; })},
+        {"--jobs", whole("--jobs", 1, 256, [&](int n) { o.jobs = n; })},
+        {"--races", whole("--races", 1, 100000, [&](int n) { o.races = n; })},
+        {"--motorcycle", whole("--motorcycle", 0, 9, [&](int n) { o.motorcycle = n; })},
+        {"--bot-goal",
+         [&](const std::string& v) -> std::string {
+             if (v != "coins" && v != "combos" && v != "time")
+                 return "--bot-goal needs coins, combos or time, not '" + v + "'";
+             o.botGoal = v;
              return "";
          }},
         {"--vsync",

@@ -51,6 +51,19 @@ struct CommandLine {
     std::optional<std::filesystem::path> recordAudio;
     /// The graphics quality for this run instead of the stored setting (--quality); nothing is saved.
     std::optional<Quality> quality;
+    /// Run the autopilot over every level and judge each (--validate-levels), on this many seeds, in this
+    /// many processes at once.
+    bool validateLevels = false;
+    int seeds = 3;
+    std::optional<int> jobs;
+    /// What the autopilot chases besides the finish: "coins", "combos" or "time" (--bot-goal).
+    std::optional<std::string> botGoal;
+    /// The motorcycle (0 to 9) this run rides, selected in the record as the garage would (--motorcycle).
+    std::optional<int> motorcycle;
+    /// Play the whole game from the data folder's record, level after level (--campaign), for at most
+    /// `races` races.
+    bool campaign = false;
+    int races = 150;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/level/LevelFeatures.h"
 #include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
@@ -195,6 +196,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     BuildGates(def, g, palette);
     BuildScenery(g);
     LevelHazards::Build(def, g);
+    LevelFeatures::Build(def, g);
 }
 
 } // namespace zorbel

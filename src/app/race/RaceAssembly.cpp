@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/InstallLayout.h"
+#include "app/level/AmbientEffects.h"
 #include "app/level/LevelDefinition.h"
 #include "app/level/LevelScene.h"
 #include "app/models/RiderModels.h"
+#include "app/race/HazardSight.h"
 #include "app/race/RaceItems.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
@@ -46,6 +48,7 @@ struct RaceTemplates {
     std::vector<Ref<GameObject>> helmetModels;
     Ref<GameObject> camera;
     RaceTraffic traffic;
+    HazardSight sight; // the traffic and what stands on the road, as the autopilot sees them
 };
 
 RaceTemplates& Templates() {
@@ -105,13 +108,13 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     helmets->helmets = t.helmets;
     helmets->models = t.helmetModels;
     race->AddComponent<RaceResult>();
-    race->AddComponent<AmbientManager>();
+    race->AddComponent<AmbientManager>()->particles = AmbientEffects::Make(definition.ambient);
     const WorldLook& world = WorldLook::For(WorldName(definition.world));
     world.Apply(nullptr);
     race->AddComponent<WorldCameraLook>()->sky = world.sky;
     // The race's music and effects; the pre-race page's PLAY starts the music.
     AudioContent::Current().AttachRace(*race, std::string(WorldName(definition.world)), false);
-    t.traffic.Start(race, look);
+    t.traffic.Start(race, look, definition.traffic);
     RaceItems::Start(race, t.contentDir);
     RacePowers::AddTo(race);
     RaceScoring::Attach(race, t.motocycles);
@@ -128,6 +131,10 @@ RaceResult* RaceAssembly::Result() {
 }
 
 bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed) {
+    return AttachDriver(rider, driver, seed, RaceBot::Goal::Finish);
+}
+
+bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal) {
     if (!rider) {
         Log::Error("No rider to drive");
         return false;
@@ -135,7 +142,10 @@ bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t 
     if (driver == RaceDriver::Autopilot) {
         auto* bot = rider->gameObject()->AddComponent<RaceBot>();
         bot->seed = seed;
-        bot->traffic = Templates().traffic.LaneView();
+        bot->goal = goal;
+        RaceTemplates& t = Templates();
+        t.sight.traffic = t.traffic.LaneView();
+        bot->traffic = &t.sight;
     }
     // Otherwise the race's control layout drives the rider, whatever presses its buttons.
     return true;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "rider/RaceBot.h"
+
 namespace zorbel {
 
 class Player;
@@ -27,6 +29,8 @@ public:
     static void AddTo(Scene& scene, const LevelDefinition& definition);
     /// Gives the rider its driver (the controls or the autopilot, seeded). False when there is no rider.
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
+    /// The same with the autopilot chasing `goal` besides the finish.
+    static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();
 };
