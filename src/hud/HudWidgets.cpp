@@ -13,12 +13,7 @@ AtlasText* HudWidgets::Label(Transform* parent, const std::string& name, bool ti
     GameObject* go = UiFactory::CreateElement(name, parent, anchor, position, {10, 10});
     UiFactory::Rect(go)->SetPivot(anchor);
     auto* label = go->AddComponent<AtlasText>();
-    label->SetRaycastTarget(false);
-    label->font = title ? ArcadeFonts::Title() : ArcadeFonts::Hud();
-    label->scale = scale;
-    label->mode = mode;
-    label->offset =
-        ArcadeFonts::OffsetFor(title ? ArcadeFonts::TITLE_STYLE : ArcadeFonts::HUD_STYLE, scale, mode);
+    ArcadeFonts::Dress(*label, title, scale, mode);
     label->text = text;
     label->SetColor(color);
     label->RefreshText();

@@ -82,12 +82,7 @@ AtlasText* Figure(const std::string& name, Transform* parent, bool title, float 
     GameObject* go = F::CreateElement(name, parent, anchor, position, {10, 10});
     F::Rect(go)->SetPivot(CENTER);
     auto* label = go->AddComponent<AtlasText>();
-    label->SetRaycastTarget(false);
-    label->font = title ? ArcadeFonts::Title() : ArcadeFonts::Hud();
-    label->scale = scale;
-    label->mode = mode;
-    label->offset =
-        ArcadeFonts::OffsetFor(title ? ArcadeFonts::TITLE_STYLE : ArcadeFonts::HUD_STYLE, scale, mode);
+    ArcadeFonts::Dress(*label, title, scale, mode);
     label->text = text;
     label->RefreshText();
     return label;
