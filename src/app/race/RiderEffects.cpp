@@ -59,17 +59,8 @@ Fx Make(float rate, int burst, float life0, float life1, float speed0, float spe
         float endSize, Color start, Color end, bool additive, bool loop) {
     Fx f;
     TrafficEffectPreset& p = f.preset;
-    p.rate = rate;
-    p.burst = burst;
-    p.lifetimeMin = life0;
-    p.lifetimeMax = life1;
-    p.speedMin = speed0;
-    p.speedMax = speed1;
-    p.sizeMin = size0;
-    p.sizeMax = size1;
-    p.endSize = endSize;
-    p.startColor = p.nightStartColor = start;
-    p.endColor = p.nightEndColor = end;
+    p = TrafficEffectPreset::Make(rate, burst, life0, life1, speed0, speed1, size0, size1, endSize, start,
+                                  end);
     p.additive = additive;
     p.loop = loop;
     p.maxParticles = std::max(8, burst + static_cast<int>(rate * life1 * 1.5f));
