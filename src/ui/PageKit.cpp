@@ -65,7 +65,8 @@ Image* PillImage(Transform* parent, const std::string& name, const std::string& 
 }
 
 Transform* Panel(Transform* parent, const PageText& title, Vector2 position, Vector2 size) {
-    Transform* panel = Panel(parent, SayText(title), position, size);
+    // Named by its English, whatever language it shows.
+    Transform* panel = Panel(parent, title.english, position, size);
     if (Transform* heading = panel->Find("Title"))
         Translate(heading->gameObject()->GetComponent<Text>(), title);
     return panel;
