@@ -7,6 +7,7 @@
 
 #include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -61,6 +62,8 @@ std::string UsageText() {
            "  --show-progress     print the progress record of the data folder as JSON and exit\n"
            "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
+           "  --language L        the interface language for this run, L one of en, es, fr, pt (default:\n"
+           "                      the stored setting, which is not changed)\n"
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
            "\n"
@@ -173,6 +176,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (!ControlScenes::SceneForOption(v))
                  return "--control needs tilt, tilt-auto, arrows or arrows-auto, not '" + v + "'";
              o.control = v;
+             return "";
+         }},
+        {"--language",
+         [&](const std::string& v) -> std::string {
+             const std::int32_t language = LanguageManager::FromName(v);
+             if (language == 0) return "--language needs en, es, fr or pt, not '" + v + "'";
+             o.language = language;
              return "";
          }},
         {"--vsync",

@@ -31,6 +31,14 @@ std::span<const LanguageManager::Shipped> LanguageManager::Languages() {
     return SHIPPED;
 }
 
+std::int32_t LanguageManager::FromName(std::string_view name) {
+    for (const Shipped& shipped : SHIPPED) {
+        const std::string_view file = shipped.file;
+        if (!name.empty() && file.substr(0, file.find('.')) == name) return shipped.language;
+    }
+    return 0;
+}
+
 LanguageManager* LanguageManager::Create(const std::filesystem::path& contentDir) {
     if (LanguageManager* existing = instace) return existing;
     GameObject* go = GameObject::Create("LanguageManager");
@@ -46,7 +54,8 @@ void LanguageManager::Load(const std::filesystem::path& contentDir) {
         data.push_back({shipped.language, LanguageSet::Load(path, std::string("lang/") + shipped.file)});
     }
     m_index = 0;
-    SetLanguage(CurrentLanguage);
+    const std::int32_t forced = languageForThisRun;
+    SetLanguage(forced != 0 ? forced : CurrentLanguage);
 }
 
 void LanguageManager::Awake() {
@@ -60,7 +69,11 @@ void LanguageManager::Awake() {
 
 void LanguageManager::Start() {
     // Made after the record loaded (a scene shown alone), the manager has missed the facade's hook.
-    if (instace == this && GamePrefs::instance) SetLanguage(GamePrefs::Language());
+    if (instace != this) return;
+    if (const std::int32_t forced = languageForThisRun; forced != 0)
+        SetLanguage(forced);
+    else if (GamePrefs::instance)
+        SetLanguage(GamePrefs::Language());
 }
 
 void LanguageManager::OnDestroy() {
@@ -96,6 +109,11 @@ std::string LanguageManager::RemoveColors(std::string_view text) {
     return LanguageKey::RemoveColors(text);
 }
 
+std::int32_t LanguageManager::Shown() {
+    const LanguageManager* manager = instace;
+    return manager ? manager->CurrentLanguage : GamePrefs::Language();
+}
+
 const std::string* LanguageManager::Lookup(std::string_view key) {
     const LanguageManager* manager = instace;
     return manager ? manager->Find(key) : nullptr;
@@ -119,6 +137,7 @@ std::int32_t LanguageManager::PreviousLanguage(std::int32_t current) {
 
 void LanguageManager::Choose(std::int32_t language) {
     const std::int32_t chosen = SystemLanguage::Pick(language);
+    languageForThisRun = 0;
     GamePrefs::SetLanguage(chosen);
     if (LanguageManager* manager = instace) manager->SetLanguage(chosen);
 }
@@ -136,7 +155,8 @@ std::int32_t LanguageManager::DeviceLanguage() {
 }
 
 void LanguageManager::Apply(std::int32_t language) {
-    if (LanguageManager* manager = instace) manager->SetLanguage(language);
+    const std::int32_t forced = languageForThisRun;
+    if (LanguageManager* manager = instace) manager->SetLanguage(forced != 0 ? forced : language);
 }
 
 } // namespace zorbel

@@ -37,6 +37,13 @@ public:
     };
     /// English, Spanish, French, Portuguese: the settings page's cycle, in its order.
     static std::span<const Shipped> Languages();
+    /// The language of a short name ("en", "es", "fr", "pt": its table's name), or 0.
+    static std::int32_t FromName(std::string_view name);
+
+    struct RunTag {};
+    /// A language for this run instead of the stored one (--language; 0: the stored one). The record keeps
+    /// its own; a choice on the settings page ends it.
+    static constexpr ContextValue<std::int32_t, RunTag> languageForThisRun{0};
 
     /// Makes the manager on an object of its own that stays across scene loads, with the tables of
     /// `contentDir`/lang; the one that exists already when there is one.
@@ -55,6 +62,9 @@ public:
     /// `text` without its colour tags ("<color=...>", "</color>", in any case).
     static std::string RemoveColors(std::string_view text);
 
+    /// The language the texts are shown in: the running manager's, or the stored one without a manager. What
+    /// a page that picks a language's version itself (a worded picture, a name in four languages) goes by.
+    static std::int32_t Shown();
     /// The running manager's text of `key`, or null (no manager, or no such key).
     static const std::string* Lookup(std::string_view key);
     /// A page's text: the translation of `key`, or `english` when there is none. The pointer lives as long as
@@ -73,7 +83,8 @@ public:
     static void Previous();
     /// The device's language when the game speaks it, else English: what a new record starts with.
     static std::int32_t DeviceLanguage();
-    /// The progress facade's language hook: switches the running manager, if any, to `language`.
+    /// The progress facade's language hook: switches the running manager, if any, to `language` (or to the
+    /// run's own language when one was given).
     static void Apply(std::int32_t language);
 
     /// The language shown now.

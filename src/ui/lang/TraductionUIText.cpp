@@ -37,8 +37,10 @@ void TraductionUIText::Translate() {
     if (!fitWidth || text->wrap()) return;
     if (m_fontSize <= 0.0f) m_fontSize = text->fontSize();
     text->SetFontSize(m_fontSize);
-    const float room = text->rectTransform()->rect().width;
-    const float needed = text->preferredWidth();
+    // The outline's width does not shrink with the letters.
+    const float outline = 2.0f * text->outlineWidth();
+    const float room = text->rectTransform()->rect().width - outline;
+    const float needed = text->preferredWidth() - outline;
     if (room > 0.0f && needed > room) text->SetFontSize(m_fontSize * std::max(minimumScale, room / needed));
 }
 
