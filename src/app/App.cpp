@@ -51,6 +51,7 @@
 #include "scoring/results/ResultsScene.h"
 #include "scoring/results/ScoringBehaviours.h"
 #include "services/ServicesBootstrap.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -151,6 +152,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     RacePowers::Configure(contentDir, m_options.powers);
     // The rider reads its saved upgrades and raises the race's statistics flags through the record.
     RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
+    // The texts' languages, before the record whose load picks one of them.
+    if (m_options.language) LanguageManager::languageForThisRun = *m_options.language;
+    LanguageManager::Create(contentDir);
 
     const bool pausePreview = PausePreviewAsked(m_options);
     if (m_options.scene && !pausePreview) {
@@ -178,7 +182,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     ServiceBridges bridges;
     bridges.Install();
     ProgressBootstrap progress;
-    progress.Start(store, dataDir, services.ProgressOptions());
+    PrefsHooks hooks;
+    hooks.switchLanguage = &LanguageManager::Apply;
+    progress.Start(store, dataDir, services.ProgressOptions(std::move(hooks)));
     catalog.RegisterScenes(true);
     // The race's HUD carries the page controller; the layouts and the HUD come before the flow's pages, whose
     // stand-ins fill only the names still free.

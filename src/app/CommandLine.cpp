@@ -8,6 +8,7 @@
 #include "app/view/GraphicsQuality.h"
 #include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -65,6 +66,8 @@ std::string UsageText() {
            "  --show-progress     print the progress record of the data folder as JSON and exit\n"
            "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
            "                      arrows-auto (default: the stored setting, which is not changed)\n"
+           "  --language L        the interface language for this run, L one of en, es, fr, pt (default:\n"
+           "                      the stored setting, which is not changed)\n"
            "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
            "                      1/60 s a frame the same seed gives the same file\n"
            "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
@@ -222,6 +225,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              if (v != "coins" && v != "combos" && v != "time")
                  return "--bot-goal needs coins, combos or time, not '" + v + "'";
              o.botGoal = v;
+             return "";
+         }},
+        {"--language",
+         [&](const std::string& v) -> std::string {
+             const std::int32_t language = LanguageManager::FromName(v);
+             if (language == 0) return "--language needs en, es, fr or pt, not '" + v + "'";
+             o.language = language;
              return "";
          }},
         {"--vsync",

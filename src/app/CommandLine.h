@@ -47,6 +47,9 @@ struct CommandLine {
     /// The control layout for this run instead of the stored one (--control: tilt, tilt-auto, arrows,
     /// arrows-auto); nothing is saved.
     std::optional<std::string> control;
+    /// The interface language for this run instead of the stored one (--language: en, es, fr, pt, as the
+    /// platform's language value); nothing is saved.
+    std::optional<std::int32_t> language;
     /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
     std::optional<std::filesystem::path> recordAudio;
     /// The graphics quality for this run instead of the stored setting (--quality); nothing is saved.

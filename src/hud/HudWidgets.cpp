@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiFactory.h"
+#include "ui/lang/TraductionAtlasText.h"
 
 namespace zorbel {
 
@@ -17,6 +18,14 @@ AtlasText* HudWidgets::Label(Transform* parent, const std::string& name, bool ti
     label->text = text;
     label->SetColor(color);
     label->RefreshText();
+    return label;
+}
+
+AtlasText* HudWidgets::Label(Transform* parent, const std::string& name, bool title, float scale,
+                             AtlasText::WriteMode mode, Vector2 anchor, Vector2 position,
+                             const PageText& text, const Color& color) {
+    AtlasText* label = Label(parent, name, title, scale, mode, anchor, position, SayText(text), color);
+    TraductionAtlasText::Bind(label, text);
     return label;
 }
 

@@ -9,20 +9,28 @@
 #include "app/view/NoDisplay.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
+#include "controls/ControlScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "flow/FlowPages.h"
+#include "hud/HudScenes.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
 #include "progress/ProgressBootstrap.h"
 #include "scoring/results/ResultsScene.h"
 #include "services/ServicesBootstrap.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
 void SceneRunner::RegisterExtraScenes() {
     UiGallery::Register();
+    // The race's pages and overlays, to be looked at alone (over no race, they show what they have).
+    HudScenes::Register(&FlowPages::DressRaceHud);
+    ControlScenes::Register();
+    FlowPages::Register();
 }
 
 int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCatalog& catalog,
@@ -35,7 +43,9 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     serviceOptions.contentDir = options.contentDir.value_or(InstallLayout::ContentDir());
     services.Start(store, dataDir, serviceOptions);
     ProgressBootstrap progress;
-    progress.Start(store, dataDir, services.ProgressOptions());
+    PrefsHooks hooks;
+    hooks.switchLanguage = &LanguageManager::Apply;
+    progress.Start(store, dataDir, services.ProgressOptions(std::move(hooks)));
     catalog.RegisterScenes();
     RegisterExtraScenes();
     if (!SceneManager::IsRegistered(name)) {
@@ -43,6 +53,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
                      UiGallery::SCENE_NAME);
         return 2;
     }
+    engine.Frame(0.0f); // the record loads, and with it the player's language, before the page is built
     SceneManager::LoadScene(name);
 
     ViewOptions view = ViewOptions::From(options, dataDir);
