@@ -72,8 +72,8 @@ void BuildGarage(Scene&) {
     Transform* root = Safe(canvas);
     Label(root, "Title", "GARAGE", 120, TOP, {0, -80}, {1400, 150}, TextAnchor::MiddleCenter, GOLD);
     Label(root, "Selected", "NEXT: " + GamePrefs::SelectedLevel(), 56, CENTER, {0, 120}, {1400, 90});
-    First(PillButton<GaragePlayButton>(root, "GaragePlayButton", "PLAY", "green", CENTER, {0, -60},
-                                       {560, 150}));
+    First(PillButton<PlaceholderGaragePlayButton>(root, "GaragePlayButton", "PLAY", "green", CENTER, {0, -60},
+                                                  {560, 150}));
     PillButton<LevelMenuButton>(root, "LevelMenuButton", "LEVELS", "blue", CENTER, {0, -230});
     PillButton<GoToHomeButton>(root, "GoToHomeButton", "HOME", "orange", CENTER, {0, -380});
 }
@@ -101,7 +101,7 @@ void GarageButton::Press() {
     LevelManager::LoadStore();
 }
 
-void GaragePlayButton::Press() {
+void PlaceholderGaragePlayButton::Press() {
     const std::string level = GamePrefs::SelectedLevel();
     // The same rule as the level map: a locked or gold-blocked level is not raced from here either.
     if (!Playable(level)) {
