@@ -5,12 +5,15 @@
 #include "app/LevelCatalog.h"
 #include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
+#include "app/race/RaceAssembly.h"
+#include "app/race/RacePowers.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "menus/garage/GarageScene.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
 #include "progress/ProgressBootstrap.h"
@@ -40,6 +43,8 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     progress.Start(store, dataDir, services.ProgressOptions());
     catalog.RegisterScenes();
     RegisterExtraScenes();
+    GarageScene::Register(serviceOptions.contentDir, &RaceAssembly::DressStore);
+    RacePowers::EnsureManager(serviceOptions.contentDir); // the garage's power shop shows the powers' prices
     if (!SceneManager::IsRegistered(name)) {
         std::fprintf(stderr, "zorbel: no scene named '%s' (try %s or a level name)\n", name.c_str(),
                      UiGallery::SCENE_NAME);

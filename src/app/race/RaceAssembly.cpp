@@ -122,6 +122,13 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
         Log::Warning("This level has no finish line: the race can't be won");
 }
 
+void RaceAssembly::DressStore(PlayerManager& manager, HelmetManager& helmets) {
+    RaceTemplates& t = Templates();
+    if (!t.made) MakeTemplates(t, false); // the stand shows whichever look the last race had
+    manager.motocycles = t.motocycles;
+    helmets.helmets = t.helmets;
+}
+
 RaceResult* RaceAssembly::Result() {
     return GameObject::FindObjectOfType<RaceResult>();
 }

@@ -5,7 +5,9 @@
 
 namespace zorbel {
 
+class HelmetManager;
 class Player;
+class PlayerManager;
 class RaceResult;
 class Scene;
 struct LevelDefinition;
@@ -27,6 +29,9 @@ public:
     static void AddTo(Scene& scene, const LevelDefinition& definition);
     /// Gives the rider its driver (the controls or the autopilot, seeded). False when there is no rider.
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
+    /// Gives the garage's stand the race's motorcycles with their rider templates, and the helmets (the
+    /// templates are made now if no race has made them yet).
+    static void DressStore(PlayerManager& manager, HelmetManager& helmets);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();
 };
