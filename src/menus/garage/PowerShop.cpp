@@ -138,8 +138,8 @@ void PowerShop::Build(Transform* root) {
     Layout layout;
     layout.listAnchor = LEFT;
     layout.slotAnchor = RIGHT;
-    layout.header = {190, 320};
-    layout.slotHeader = {-190, 320};
+    layout.header = {40, 320};
+    layout.slotHeader = {-20, 320}; // the labels' boxes end at their anchor's side
     layout.first = {110, 220};
     layout.step = {0, -140};
     layout.buttonSize = 120.0f;
