@@ -5,11 +5,13 @@
 #include "core/Game.h"
 #include "core/GameAudio.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "flow/FlowScenes.h"
 #include "flow/LevelManager.h"
 #include "menus/garage/DragRotation.h"
 #include "menus/garage/GarageBuyButton.h"
@@ -60,6 +62,11 @@ void Garage::Update() {
 }
 
 void Garage::Back() {
+    // Back closes what lies over the stand first: the not-enough-coins prompt, the question, the shop.
+    if (SceneManager::IsLoaded(FlowScenes::PROMPT)) {
+        LevelManager::UnloadPromtNotCoins();
+        return;
+    }
     if (IsConfirming()) {
         CancelBuy();
         return;
@@ -71,21 +78,29 @@ void Garage::Back() {
     LevelManager::LoadLevelSelected();
 }
 
+GameObject* Garage::ShownMainButton() const {
+    switch (stand.Main()) {
+    case MotocycleStand::MainButton::Buy:
+        return buyButton.Get();
+    case MotocycleStand::MainButton::Select:
+        return selectButton.Get();
+    case MotocycleStand::MainButton::Play:
+        return playButton.Get();
+    }
+    return nullptr;
+}
+
 void Garage::ShowMainButton() {
-    const MotocycleStand::MainButton main = stand.Main();
-    if (GameObject* b = buyButton.Get()) b->SetActive(main == MotocycleStand::MainButton::Buy);
-    if (GameObject* b = selectButton.Get()) b->SetActive(main == MotocycleStand::MainButton::Select);
-    if (GameObject* b = playButton.Get()) b->SetActive(main == MotocycleStand::MainButton::Play);
+    GameObject* shown = ShownMainButton();
+    for (GameObject* button : {buyButton.Get(), selectButton.Get(), playButton.Get()})
+        if (button) button->SetActive(button == shown);
     if (GarageLightManager* l = lights.Get()) l->Refresh(stand);
     // The keys follow the main button when it changes under them (or the page has just opened).
-    GameObject* shown = main == MotocycleStand::MainButton::Buy      ? buyButton.Get()
-                        : main == MotocycleStand::MainButton::Select ? selectButton.Get()
-                                                                     : playButton.Get();
     EventSystem* events = EventSystem::current();
-    if (!events || !shown) return;
+    if (!events || !shown || IsConfirming()) return;
     const GameObject* focus = events->currentSelectedGameObject();
-    if (!focus || !focus->activeInHierarchy() || focus == buyButton.Get() || focus == selectButton.Get() ||
-        focus == playButton.Get() || !m_focused)
+    if (!m_focused || !focus || !focus->activeInHierarchy() || focus == buyButton.Get() ||
+        focus == selectButton.Get() || focus == playButton.Get())
         events->SetSelectedGameObject(shown);
     m_focused = true;
 }
@@ -102,6 +117,16 @@ void Garage::OnStandTap() {
         text->SetText(FillGarageText(Say(GarageText::ConfirmQuestion), stand.Name(),
                                      "$" + StringUtility::Grouped(stand.Price())));
     if (GameObject* panel = confirmPanel.Get()) panel->SetActive(true);
+    if (CanvasGroup* group = mainGroup.Get()) group->interactable = false;
+    if (EventSystem* events = EventSystem::current(); events && confirmFocus)
+        events->SetSelectedGameObject(confirmFocus.Get());
+}
+
+void Garage::CloseQuestion() {
+    if (GameObject* panel = confirmPanel.Get()) panel->SetActive(false);
+    if (CanvasGroup* group = mainGroup.Get()) group->interactable = true;
+    if (EventSystem* events = EventSystem::current(); events && ShownMainButton())
+        events->SetSelectedGameObject(ShownMainButton());
 }
 
 bool Garage::IsConfirming() const {
@@ -111,12 +136,12 @@ bool Garage::IsConfirming() const {
 
 void Garage::ConfirmBuy() {
     if (!IsConfirming()) return;
-    if (GameObject* panel = confirmPanel.Get()) panel->SetActive(false);
+    CloseQuestion();
     if (GarageBuyButton* buy = GarageBuyButton::instance) buy->Press();
 }
 
 void Garage::CancelBuy() {
-    if (GameObject* panel = confirmPanel.Get()) panel->SetActive(false);
+    CloseQuestion();
 }
 
 } // namespace zorbel

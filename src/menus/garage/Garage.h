@@ -4,10 +4,12 @@
 #include "engine/ContextValue.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "menus/garage/MotocycleStand.h"
 
 namespace zorbel {
 
+class CanvasGroup;
 class GameObject;
 class GarageLightManager;
 class Text;
@@ -26,6 +28,9 @@ public:
     /// The question asked before a tap on the stand buys, and its text.
     Ref<GameObject> confirmPanel;
     Ref<Text> confirmText;
+    /// The question's answer the keys start on, and the page's own buttons, inert while it is asked.
+    Ref<GameObject> confirmFocus;
+    Ref<CanvasGroup> mainGroup;
     /// The camera's rig, slid aside while the shop is open.
     Ref<Transform> cameraRig;
     Ref<GarageLightManager> lights;
@@ -47,6 +52,8 @@ public:
 private:
     Routine InitializeNextFrame();
     void ShowMainButton();
+    void CloseQuestion();
+    GameObject* ShownMainButton() const;
 
     bool m_focused = false; // the main button has had the keys once
 };

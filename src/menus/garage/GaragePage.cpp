@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/garage/DragRotation.h"
@@ -124,8 +125,10 @@ void Confirm(Transform* root, Garage* page) {
         Label(panel, "Question", "", 44, TOP, {0, -170}, {860, 70}, TextAnchor::MiddleCenter, Color::white);
     PillButton<GarageConfirmBuyButton>(panel, "GarageConfirmBuyButton", Say(GarageText::ConfirmYes), "green",
                                        BOTTOM, {-210, 110}, {380, 120});
-    First(PillButton<GarageCancelBuyButton>(panel, "GarageCancelBuyButton", Say(GarageText::ConfirmNo), "red",
-                                            BOTTOM, {210, 110}, {380, 120}));
+    page->confirmFocus =
+        First(PillButton<GarageCancelBuyButton>(panel, "GarageCancelBuyButton", Say(GarageText::ConfirmNo),
+                                                "red", BOTTOM, {210, 110}, {380, 120}))
+            ->gameObject();
     page->confirmPanel = group->gameObject();
 }
 
@@ -249,6 +252,7 @@ Garage* GaragePage::Build(const HelmetManager& helmets) {
     page->stand.dragRotation = surface->gameObject()->AddComponent<DragRotation>();
 
     Transform* main = Group("Garage Panel", root);
+    page->mainGroup = main->gameObject()->AddComponent<CanvasGroup>();
     RoundButton<GarageBackButton>(main, "GarageBackButton", "icon_arrow_left", "orange", TOP_LEFT, {90, -90},
                                   120);
     Label(main, "Title", Say(GarageText::Title), 40, TOP, {0, -24}, {900, 56}, TextAnchor::MiddleCenter,

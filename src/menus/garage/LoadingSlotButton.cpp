@@ -120,7 +120,7 @@ void LoadingSlotButton::Buy(zorbel::BoostType power) {
         Analytics::BuyBoost(power);
     }
     ++m_bought;
-    Loading::spentMoney = Loading::spentMoney.Get() + std::max(price, 0);
+    Loading::spentMoney = SaveLimits::Add(Loading::spentMoney.Get(), std::max(price, 0));
     if (chargeAtOnce) Save();
 }
 

@@ -10,6 +10,7 @@
 #include "menus/garage/GarageBuyButton.h"
 #include "menus/garage/GaragePlayButton.h"
 #include "menus/garage/GarageSelectButton.h"
+#include "menus/garage/GarageTabManager.h"
 
 // The turning stand: what it shows, how it is browsed and turned, and what its buy button sells.
 namespace zorbel::garagetest {
@@ -171,7 +172,9 @@ TEST_F(StandTest, ATapOnTheStandAsksBeforeItSpendsButTheBuyButtonIsOnePress) {
     EXPECT_FALSE(GamePrefs::IsShipAvailable(PlayerMotocycle::IceCream)) << "a tap alone buys nothing";
     ASSERT_TRUE(Garage::instace->IsConfirming());
     EXPECT_EQ(Garage::instace->confirmText->text(), "ICE CREAM FOR $1.000");
+    EXPECT_FALSE(Buy()->IsInteractable()) << "the page's buttons wait for the answer";
     Garage::instace->CancelBuy();
+    EXPECT_TRUE(Buy()->IsInteractable());
     EXPECT_FALSE(GamePrefs::IsShipAvailable(PlayerMotocycle::IceCream));
     EXPECT_EQ(GamePrefs::Money(), 3000u);
 
@@ -196,6 +199,25 @@ TEST_F(StandTest, ATapThatWouldSpendNothingIsThePressItself) {
     Frames(2);
     EXPECT_FALSE(Garage::instace->IsConfirming());
     EXPECT_TRUE(Loaded(FlowScenes::PROMPT)) << "too few coins, as the buy button says";
+}
+
+TEST_F(StandTest, BackClosesWhatLiesOverTheStandBeforeLeavingTheGarage) {
+    GamePrefs::SetMoney(10);
+    OpenGarage();
+    Show(1);
+    Tap(); // the not-enough-coins prompt
+    Frames(2);
+    Garage::instace->Back();
+    Frames(2);
+    EXPECT_FALSE(Loaded(FlowScenes::PROMPT));
+    EXPECT_TRUE(Loaded(FlowScenes::GARAGE));
+    GarageTabManager::instance->OpenShop();
+    Garage::instace->Back();
+    EXPECT_FALSE(GarageTabManager::instance->IsOpen());
+    EXPECT_TRUE(Loaded(FlowScenes::GARAGE));
+    Garage::instace->Back();
+    Frames(4);
+    EXPECT_TRUE(Loaded(FlowScenes::LOADING_SMALL) || Loaded(FlowScenes::LEVEL_MENU)) << "on to the level map";
 }
 
 TEST_F(StandTest, ADragTurnsTheMotorcycleByTheFingerAndIsNoTap) {
