@@ -39,6 +39,7 @@
 #include "flow/LevelManager.h"
 #include "flow/RecordRiderProgress.h"
 #include "hud/HudScenes.h"
+#include "menus/garage/GarageScene.h"
 #include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/KeyValueStore.h"
@@ -190,7 +191,10 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     // stand-ins fill only the names still free.
     HudScenes::Register(&FlowPages::DressRaceHud);
     ControlScenes::Register();
+    GarageScene::Register(contentDir, &RaceAssembly::DressStore);
     FlowPages::Register();
+    // The power shop of the pre-race page reads the powers' prices before the first race has made them.
+    RacePowers::EnsureManager(contentDir);
     if (m_options.control)
         LevelManager::controlsForThisRun = *ControlScenes::SceneForOption(*m_options.control);
     {

@@ -40,6 +40,7 @@ std::string UsageText() {
            "                      Stats: the results page over the --level after a stand-in run;\n"
            "                      Pause: the pause page over the --level's race, paused after N frames\n"
            "                      of the autopilot's riding (default: 900)\n"
+           "                      Garage: the garage on the saved progress\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
            "  --content-dir DIR   read the game's content from DIR (default: the content of the install,\n"
            "                      share/zorbel/content, or else content/ of the source tree)\n"

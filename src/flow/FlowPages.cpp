@@ -17,6 +17,7 @@
 #include "flow/LoadingUI.h"
 #include "flow/MenuStandIns.h"
 #include "flow/PausePage.h"
+#include "flow/PreRaceShop.h"
 #include "flow/QuickLoadingUI.h"
 #include "flow/QuitUI.h"
 #include "flow/StartCountdownStandIn.h"
@@ -98,6 +99,7 @@ void BuildLoadingPowers(Scene&) {
     Transform* root = Safe(canvas);
     auto* page = canvas->AddComponent<Loading>();
     canvas->AddComponent<LoadingUI>()->Build(root);
+    PreRaceShop::Current().Build(root); // the powers and their slots, from the shop above the flow
 
     Image* frame = UiFactory::CreateImage("Progress Bar", root, "bar_frame", BOTTOM, {0, 190}, {900, 60});
     frame->rectTransform()->SetPivot(CENTER);

@@ -96,8 +96,8 @@ void BuildGarage(Scene&) {
           GOLD);
     Label(root, "Selected", Fill(Say(TEXTS, MenuText::Next), GamePrefs::SelectedLevel()), 56, CENTER,
           {0, 120}, {1400, 90});
-    First(PillButton<GaragePlayButton>(root, "GaragePlayButton", T(MenuText::Play), "green", CENTER, {0, -60},
-                                       {560, 150}));
+    First(PillButton<PlaceholderGaragePlayButton>(root, "GaragePlayButton", T(MenuText::Play), "green",
+                                                  CENTER, {0, -60}, {560, 150}));
     PillButton<LevelMenuButton>(root, "LevelMenuButton", T(MenuText::Levels), "blue", CENTER, {0, -230});
     PillButton<GoToHomeButton>(root, "GoToHomeButton", T(MenuText::Home), "orange", CENTER, {0, -380});
 }
@@ -125,7 +125,7 @@ void GarageButton::Press() {
     LevelManager::LoadStore();
 }
 
-void GaragePlayButton::Press() {
+void PlaceholderGaragePlayButton::Press() {
     const std::string level = GamePrefs::SelectedLevel();
     // The same rule as the level map: a locked or gold-blocked level is not raced from here either.
     if (!Playable(level)) {

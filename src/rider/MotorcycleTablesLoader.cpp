@@ -196,7 +196,8 @@ std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadText(std::string_vie
         return std::nullopt;
     }
     const Json& root = parsed.json;
-    if (!c.Object(root, "(file)", {"motorcycles", "helmets"})) return std::nullopt;
+    // "garage" is the garage's catalogue, read by the garage itself.
+    if (!c.Object(root, "(file)", {"motorcycles", "helmets", "garage"})) return std::nullopt;
 
     MotorcycleTables tables;
     tables.motorcycles.resize(MotorcycleTables::MOTORCYCLE_COUNT);

@@ -6,6 +6,8 @@
 #include "app/LevelCatalog.h"
 #include "app/gallery/ResultsPreview.h"
 #include "app/gallery/UiGallery.h"
+#include "app/race/RaceAssembly.h"
+#include "app/race/RacePowers.h"
 #include "app/view/NoDisplay.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
@@ -16,6 +18,7 @@
 #include "engine/Time.h"
 #include "flow/FlowPages.h"
 #include "hud/HudScenes.h"
+#include "menus/garage/GarageScene.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
 #include "progress/ProgressBootstrap.h"
@@ -48,6 +51,8 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     progress.Start(store, dataDir, services.ProgressOptions(std::move(hooks)));
     catalog.RegisterScenes();
     RegisterExtraScenes();
+    GarageScene::Register(serviceOptions.contentDir, &RaceAssembly::DressStore);
+    RacePowers::EnsureManager(serviceOptions.contentDir); // the garage's power shop shows the powers' prices
     if (!SceneManager::IsRegistered(name)) {
         std::fprintf(stderr, "zorbel: no scene named '%s' (try %s or a level name)\n", name.c_str(),
                      UiGallery::SCENE_NAME);

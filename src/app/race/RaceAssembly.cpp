@@ -126,6 +126,15 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
         Log::Warning("This level has no finish line: the race can't be won");
 }
 
+void RaceAssembly::DressStore(PlayerManager& manager, HelmetManager& helmets) {
+    RaceTemplates& t = Templates();
+    if (!t.made)
+        MakeTemplates(t,
+                      ModelLook::For(World::Desert, GraphicsQuality::Current())); // else the last race's look
+    manager.motocycles = t.motocycles;
+    helmets.helmets = t.helmets;
+}
+
 RaceResult* RaceAssembly::Result() {
     return GameObject::FindObjectOfType<RaceResult>();
 }

@@ -7,7 +7,9 @@
 
 namespace zorbel {
 
+class HelmetManager;
 class Player;
+class PlayerManager;
 class RaceResult;
 class Scene;
 struct LevelDefinition;
@@ -31,6 +33,9 @@ public:
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
     /// The same with the autopilot chasing `goal` besides the finish.
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal);
+    /// Gives the garage's stand the race's motorcycles with their rider templates, and the helmets (the
+    /// templates are made now if no race has made them yet).
+    static void DressStore(PlayerManager& manager, HelmetManager& helmets);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();
 };
