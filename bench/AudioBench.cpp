@@ -44,7 +44,7 @@ bool SetUpSound(AudioOutput output, benchmark::State* state) {
 void BM_Audio_RaceFrame(benchmark::State& state) {
     const AudioOutput output = state.range(0) == 0 ? AudioOutput::Device : AudioOutput::Loopback;
     bool ok = true;
-    RaceBenchScene race("Desert01", false, [&] { ok = SetUpSound(output, &state); });
+    RaceBenchScene race("Desert01", [&] { ok = SetUpSound(output, &state); });
     if (!ok) return;
     race.Ride();
     race.engine().RunFrames(400); // through the countdown, up to speed, traffic about

@@ -212,7 +212,7 @@ BENCHMARK(BM_FirstRaceFramesFiveKilometres)->Unit(benchmark::kMillisecond)->Iter
 // A race frame with the race's HUD scene (its page controller and pause button on it) and the control
 // layout loaded over it, to set beside BM_RaceFrame_Desert01.
 void BM_RaceFrameWithHud_Desert01(benchmark::State& state) {
-    RaceBenchScene race("Desert01", false, [] {
+    RaceBenchScene race("Desert01", [] {
         HudScenes::Register(&FlowPages::DressRaceHud);
         ControlScenes::Register();
         FlowPages::Register();

@@ -87,7 +87,7 @@ void AddComposites(GameObject* hud) {
 class OverlayBench {
 public:
     explicit OverlayBench(const char* layout, bool autopilot)
-        : m_race("Desert01", false, [this, layout] {
+        : m_race("Desert01", [this, layout] {
               HudScenes::Register(); // the countdowns; the HUD is ours
               SceneManager::Register(HudScenes::CONTROL_HUD, [this](Scene&) {
                   GameObject::Create("probe start")->AddComponent<ProbeStart>()->times = &m_times;
@@ -104,6 +104,10 @@ public:
               GamePrefs::SetControlMode(arrows ? ControlModeType::Arrows : ControlModeType::Accelerometer);
               GamePrefs::SetIsAccelerateEnable(automatic);
           }) {
+        // The race's overlays, as the level flow lays them over a race started from its pre-race page.
+        SceneManager::LoadScene(HudScenes::CONTROL_HUD, LoadSceneMode::Additive);
+        SceneManager::LoadScene(layout, LoadSceneMode::Additive);
+        SceneManager::LoadScene(HudScenes::COUNT_DOWN, LoadSceneMode::Additive);
         if (autopilot)
             m_race.Ride();
         else
@@ -127,10 +131,11 @@ public:
         m_pending.clear();
         if (!m_race.Frame(state)) return false;
         state.SetIterationTime(m_times.Seconds());
+        // A text's mesh may be rebuilt in the frame after its text changed (headless, the next gathering of
+        // the UI rebuilds it): count changes and rebuilds over the run, not frame by frame.
         for (const Text& t : m_texts) {
-            if (t.text->rebuildCount() == t.builds) continue;
-            ++m_rebuilds;
-            if (t.text->text == t.before) ++m_wasted; // rebuilt with nothing new to show
+            m_rebuilds += static_cast<long>(t.text->rebuildCount() - t.builds);
+            if (t.text->text != t.before) ++m_changes;
         }
         ++m_frames;
         return true;
@@ -140,7 +145,8 @@ public:
     void Report(benchmark::State& state) const {
         state.counters["texts"] = static_cast<double>(m_texts.size());
         state.counters["rebuilds_per_frame"] = m_frames ? static_cast<double>(m_rebuilds) / m_frames : 0.0;
-        state.counters["wasted_rebuilds"] = static_cast<double>(m_wasted);
+        // Rebuilds beyond the changes shown (the last frame's change may still be waiting for its rebuild).
+        state.counters["wasted_rebuilds"] = static_cast<double>(std::max(0L, m_rebuilds - m_changes));
     }
 
 private:
@@ -153,7 +159,7 @@ private:
     std::vector<InputEvent> m_pending;
     RaceBenchScene m_race;
     std::vector<Text> m_texts;
-    long m_rebuilds = 0, m_wasted = 0, m_frames = 0;
+    long m_rebuilds = 0, m_changes = 0, m_frames = 0;
 };
 
 // The HUD and the control layout's share of a race frame, with the autopilot riding (the layout watches).

@@ -98,7 +98,7 @@ BENCHMARK(BM_ItemSpawner_LayoutPacks)
 // One race frame on the longest level with 20 vehicles and (argument) 200 pickups on the road (a mix of
 // single pickups, most of them coins), the rider on the autopilot and kept alive so the race goes on.
 void BM_RaceFrame_20Vehicles200Pickups(benchmark::State& state) {
-    RaceBenchScene race("CityNight01", true);
+    RaceBenchScene race("CityNight01");
     // The race's own pickups are replaced by exactly 200 single ones.
     ItemSpawner* spawner = GameObject::FindObjectOfType<ItemSpawner>();
     std::map<ItemKind, Model> models;

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "rider/Player.h"
+#include "rider/RiderBehaviours.h"
 
 namespace zorbel {
 
@@ -26,16 +27,16 @@ public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     /// `setUp` runs on the new engine before the scene loads (physics settings, the sound, say).
-    RaceBenchScene(const std::string& level, bool night, const std::function<void()>& setUp = {})
+    RaceBenchScene(const std::string& level, const std::function<void()>& setUp = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();
+        RiderBehaviours::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
         RaceAssembly::Configure(ZORBEL_CONTENT_DIR);
         RacePowers::Configure(ZORBEL_CONTENT_DIR, std::nullopt);
         m_catalog.RegisterScenes(true);
         SceneManager::LoadScene(level);
-        (void)night;
     }
 
     /// Runs the first frame, hands the rider to the autopilot and starts the race (no countdown page here).

@@ -4,18 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/AppAudio.h"
+#include "app/CampaignRunner.h"
+#include "app/InstallLayout.h"
 #include "app/LevelCatalog.h"
+#include "app/LevelValidator.h"
 #include "app/PreloadBridge.h"
 #include "app/ProgressReport.h"
 #include "app/RaceDirector.h"
+#include "app/RaceRunEnd.h"
 #include "app/UiScript.h"
+#include "app/gallery/PausePreview.h"
 #include "app/gallery/SceneRunner.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/services/ServiceBridges.h"
+#include "app/view/GraphicsQuality.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/ViewRunner.h"
 #include "app/view/WindowDisplay.h"
 #include "controls/ControlScenes.h"
@@ -44,6 +52,7 @@
 #include "flow/StartupScene.h"
 #include "hud/HudScenes.h"
 #include "menus/MenuScenes.h"
+#include "menus/garage/GarageScene.h"
 #include "menus/home/HomeUI.h"
 #include "menus/settings/DesktopSettings.h"
 #include "menus/settings/DisplayControl.h"
@@ -55,13 +64,11 @@
 #include "progress/ProgressBootstrap.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "rider/RiderBehaviours.h"
 #include "scoring/results/ResultsScene.h"
 #include "scoring/results/ScoringBehaviours.h"
 #include "services/ServicesBootstrap.h"
-
-#ifndef ZORBEL_CONTENT_DIR
-#define ZORBEL_CONTENT_DIR "content"
-#endif
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -78,12 +85,23 @@ bool Playable(const std::string& levelName) {
 bool Quitting() {
     return Application::isQuitting() || QuitSignals::Received() != 0;
 }
+// The pause page is looked at over a race of its own (PausePreview), not shown alone.
+bool PausePreviewAsked(const CommandLine& options) {
+    return options.scene && *options.scene == FlowScenes::PAUSE;
+}
 } // namespace
 
 int App::Run() {
     m_started = std::chrono::steady_clock::now();
+    // Asked for a window with no display to open it on: say what works instead of failing at the window.
+    if (NoDisplay::WantsWindow(m_options) && !NoDisplay::DisplayNamed()) {
+        NoDisplay::Say();
+        return 1;
+    }
     QuitSignals::Install();
-    std::filesystem::path contentDir = m_options.contentDir.value_or(ZORBEL_CONTENT_DIR);
+    std::filesystem::path contentDir = m_options.contentDir.value_or(InstallLayout::ContentDir());
+    Log::Info(
+        Log::Cat("Content from ", contentDir.string(), ", sounds from ", AppAudio::SoundDir().string()));
 
     // Progress and settings: without a usable store the game still runs, it just can't keep anything.
     std::filesystem::path dataDir = DataDirectory::Resolve(m_options.dataDir);
@@ -125,12 +143,16 @@ int App::Run() {
         return 2;
     }
     if (m_options.showProgress) return ProgressReport::Print(store.get(), catalog);
+    if (m_options.validateLevels) return LevelValidator::Run(m_options, catalog, contentDir);
 
     int exitCode = 0;
     {
         // Everything the game keeps beyond the store lives in the engine and ends with it.
         Engine engine;
-        exitCode = RunInEngine(engine, catalog, store.get(), dataDir, contentDir);
+        // A preview's race keeps nothing: the player's record stays as it was.
+        std::optional<PausePreview::ScratchStore> scratch;
+        if (PausePreviewAsked(m_options)) scratch.emplace();
+        exitCode = RunInEngine(engine, catalog, scratch ? scratch->get() : store.get(), dataDir, contentDir);
     }
     if (store) store->Save();
     return exitCode;
@@ -139,6 +161,8 @@ int App::Run() {
 int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore* store,
                      const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
     GameLayers::Register();
+    RiderBehaviours::Register();
+    GraphicsQuality::Apply(m_options.quality.value_or(GraphicsQuality::Load(store)));
     ScoringBehaviours::Register();
     ResultsScene::Register(contentDir);
     if (m_options.seed) Random::InitState(*m_options.seed);
@@ -146,8 +170,12 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     RacePowers::Configure(contentDir, m_options.powers);
     // The rider reads its saved upgrades and raises the race's statistics flags through the record.
     RiderProgress::Install(&EngineContext::Current().Get<RecordRiderProgress>());
+    // The texts' languages, before the record whose load picks one of them.
+    if (m_options.language) LanguageManager::languageForThisRun = *m_options.language;
+    LanguageManager::Create(contentDir);
 
-    if (m_options.scene) {
+    const bool pausePreview = PausePreviewAsked(m_options);
+    if (m_options.scene && !pausePreview) {
         // A scene shown alone stands on the --level, or the first level, for what it reads of a level.
         LevelFlow::StandIn().level =
             catalog.Find(m_options.level.value_or(catalog.levels().front().levelName)).value_or(Level{});
@@ -172,16 +200,22 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     ServiceBridges bridges;
     bridges.Install();
     ProgressBootstrap progress;
-    progress.Start(store, dataDir, services.ProgressOptions());
+    PrefsHooks hooks;
+    hooks.switchLanguage = &LanguageManager::Apply;
+    progress.Start(store, dataDir, services.ProgressOptions(std::move(hooks)));
     catalog.RegisterScenes(true);
     // The race's HUD carries the page controller; the layouts and the HUD come before the flow's pages, whose
     // stand-ins fill only the names still free.
     HudScenes::Register(&FlowPages::DressRaceHud);
     ControlScenes::Register();
-    // The front end takes "Home" and "LevelMenu" before the flow's stand-ins could.
+    // The front end takes "Home", "LevelMenu" and "Prompt" before the flow's and the garage's stand-ins
+    // could.
     MenuScenes::Register(contentDir);
+    GarageScene::Register(contentDir, &RaceAssembly::DressStore);
     FlowPages::Register();
     PreloadBridge::Install();
+    // The power shop of the pre-race page reads the powers' prices before the first race has made them.
+    RacePowers::EnsureManager(contentDir);
     if (m_options.control)
         LevelManager::controlsForThisRun = *ControlScenes::SceneForOption(*m_options.control);
     {
@@ -205,17 +239,28 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     WindowDisplay& window = WindowDisplay::Install();
     window.Apply(display);
 
-    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames;
+    const bool simulator = m_options.headless && m_options.autopilot && !m_options.frames && !pausePreview;
+    // The campaign's races are the autopilot's, whatever the command line said of it.
+    m_options.autopilot = m_options.autopilot || m_options.campaign;
     auto* director = GameObject::Create("RaceDirector")->AddComponent<RaceDirector>();
-    director->driver = m_options.autopilot ? RaceDriver::Autopilot : RaceDriver::Desktop;
+    director->driver = m_options.autopilot || pausePreview ? RaceDriver::Autopilot : RaceDriver::Desktop;
     director->seed = m_options.seed.value_or(1);
-    director->simulate = m_options.autopilot;
+    director->simulate = m_options.autopilot || pausePreview;
+    if (m_options.botGoal)
+        director->goal = *m_options.botGoal == "coins"    ? RaceBot::Goal::Coins
+                         : *m_options.botGoal == "combos" ? RaceBot::Goal::Combos
+                                                          : RaceBot::Goal::Time;
+    if (m_options.motorcycle) {
+        // As the garage would leave it: owned and selected.
+        GamePrefs::UnlockShip(PlayerMotocycle(*m_options.motorcycle));
+        GamePrefs::SetSelectedShip(PlayerMotocycle(*m_options.motorcycle));
+    }
     for (const Level& l : catalog.levels())
         director->levelNames.push_back(l.levelName);
 
-    if (m_options.level) {
-        const std::string& name = *m_options.level;
-        if (!m_options.unlockAll && !Playable(name)) {
+    if (m_options.level || pausePreview) {
+        const std::string name = m_options.level.value_or(catalog.levels().front().levelName);
+        if (!m_options.unlockAll && !pausePreview && !Playable(name)) {
             std::fprintf(stderr,
                          "zorbel: the level '%s' is locked in this progress (finish the levels before it, "
                          "or use --unlock-all)\n",
@@ -250,11 +295,16 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         progress.OnFocusLost();
         services.OnFocusLost();
     };
-    bool headless = m_options.headless;
+    const bool headless = m_options.headless;
     const std::int64_t frames = m_options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
     int exitCode = 0;
     const auto wallStart = std::chrono::steady_clock::now();
-    if (m_options.benchStart) {
+    // The pause preview races to its pause first; its --frames are the race's, not the picture's.
+    if (pausePreview) view.frames = m_options.screenshot ? PausePreview::SETTLE_FRAMES : 0;
+    if (pausePreview &&
+        !PausePreview::RunToPause(engine, m_options.frames.value_or(PausePreview::DEFAULT_FRAMES))) {
+        exitCode = 1;
+    } else if (m_options.benchStart) {
         exitCode = RunBenchStart(engine, view);
     } else if (m_options.uiScript) {
         exitCode = RunUiScript(engine, view);
@@ -262,6 +312,9 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         exitCode = ViewRunner::RunScreenshot(engine, view);
     } else if (m_options.benchRender) {
         exitCode = ViewRunner::RunBenchRender(engine, view);
+    } else if (m_options.campaign && m_options.headless) {
+        exitCode = CampaignRunner::Play(engine, *director, catalog, contentDir, m_options.races,
+                                        m_options.seed.value_or(1));
     } else if (simulator) {
         // The race simulator: one whole race through the pages, as fast as the machine goes.
         const float limit = m_options.maxSeconds.value_or(static_cast<float>(level.maxTime) + 30.0f);
@@ -272,14 +325,17 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
             engine.Frame(TimeState::FIXED_DELTA_TIME);
             if (after > 0) {
                 --after;
-            } else if (director->ended()) {
+            } else if (director->ended() || RaceRunEnd::NoPageComes()) {
                 after = END_FRAMES;
             } else if (Game::transcurrentTime >= limit) {
                 break;
             }
         }
     } else {
-        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) headless = true;
+        if (!headless && ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+            NoDisplay::Say(); // a display was named, but no window opened on it
+            exitCode = 1;
+        }
         if (headless) {
             Log::Info(Log::Cat("Running headless for ", frames, " frames"));
             bool announced = false;
@@ -296,7 +352,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
-    if (m_options.json) {
+    if (m_options.json && !m_options.campaign) {
         const RaceResult* result = RaceAssembly::Result();
         const PlayerShield* shield =
             Player::instance ? Player::instance->GetComponent<PlayerShield>() : nullptr;
@@ -343,6 +399,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
         summary["next_unlocked"] = next != name && HasFlag(nextBefore, LevelStatus::Bloked) &&
                                    !HasFlag(GamePrefs::GetLevelStatus(next), LevelStatus::Bloked);
         summary["pages"] = director->pages();
+        summary["ramp_jumps"] = RaceRunEnd::RampJumps();
         summary["status"] = ToString(Game::Status());
         summary["timeLeft"] = Game::TimeElapsed();
         std::printf("%s\n", summary.dump().c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/InstallLayout.h"
 #include "audio/AudioContent.h"
 #include "audio/AudioManager.h"
 #include "audio/MusicInLevel.h"
@@ -14,14 +15,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 
-#ifndef ZORBEL_SOUND_DIR
-#define ZORBEL_SOUND_DIR "audio"
-#endif
-
 namespace zorbel {
 
 std::filesystem::path AppAudio::SoundDir() {
-    return ZORBEL_SOUND_DIR;
+    return InstallLayout::SoundDir();
 }
 
 void AppAudio::Start(const CommandLine& options, bool headless, const std::filesystem::path& contentDir) {

@@ -51,7 +51,8 @@ std::vector<PreloadContent::ClipStep> PreloadBridge::SoundClips() {
 }
 
 std::vector<std::shared_ptr<Material>> PreloadBridge::RiderMaterials() {
-    return RaceAssembly::RiderMaterials(SelectedLevel().isNight);
+    const Level& level = SelectedLevel();
+    return RaceAssembly::RiderMaterials(level.levelName, level.isNight);
 }
 
 std::vector<std::shared_ptr<Material>> PreloadBridge::TrafficMaterials() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -28,6 +29,14 @@ void RaceDirector::OnSceneLoaded(Scene& scene, LoadSceneMode mode) {
         m_ended = true;
 }
 
+void RaceDirector::NewRace() {
+    m_pages.clear();
+    m_ended = false;
+    m_started = false;
+    m_playPressed = nullptr;
+    m_cancelPressed = nullptr;
+}
+
 template <typename Button>
 void RaceDirector::PressOnce(Ref<Component>& pressed) {
     Button* button = GameObject::FindObjectOfType<Button>();
@@ -39,9 +48,11 @@ void RaceDirector::PressOnce(Ref<Component>& pressed) {
 void RaceDirector::Update() {
     if (Player* rider = Player::instance; rider && rider->gameObject() != m_driven.Get()) {
         m_driven = rider->gameObject();
-        RaceAssembly::AttachDriver(rider, driver, seed);
+        RaceAssembly::AttachDriver(rider, driver, seed, goal);
     }
-    if (!simulate) return;
+    // The pages it presses never show while the race runs, and searching the scene every frame of a race
+    // would cost the simulator a third of its time.
+    if (!simulate || Game::isPlaying()) return;
     if (!m_started && GameObject::FindObjectOfType<LoadingPlayButton>()) {
         PressOnce<LoadingPlayButton>(m_playPressed);
         m_started = m_playPressed.Get() != nullptr;

@@ -21,6 +21,8 @@ class RaceDirector : public Component {
 public:
     RaceDriver driver = RaceDriver::Desktop;
     std::uint64_t seed = 1;
+    /// What the autopilot chases besides the finish.
+    RaceBot::Goal goal = RaceBot::Goal::Finish;
     /// Work the pages like a player (the simulator).
     bool simulate = false;
     /// Scene names that are levels (not pages).
@@ -32,6 +34,9 @@ public:
     bool ended() const { return m_ended; }
     /// The race's start was pressed.
     bool started() const { return m_started; }
+
+    /// Starts watching a new race: its pages, its start and its end (the campaign races one after another).
+    void NewRace();
 
     void Awake() override;
     void Update() override;

@@ -22,8 +22,22 @@ GameObject* RaceCameraTemplate::Create() {
     go->AddComponent<Camera>();
     go->AddComponent<SphereCollider>()->SetRadius(COLLIDER_RADIUS);
     go->AddComponent<Rigidbody>()->SetUseGravity(false);
-    go->AddComponent<CameraPlayerFollow>();
-    go->AddComponent<CameraFov>();
+    // Close behind and low, so the motorcycle fills the lower middle of the picture and the road streams
+    // past it; throttle and flight pull back a little, nitro widens the view without shrinking the rider
+    // to a dot.
+    auto* follow = go->AddComponent<CameraPlayerFollow>();
+    follow->distance = 4.4f;
+    follow->height = 1.65f;
+    follow->offsetLookAt = 10.0f;
+    follow->targetOffsetUp = 0.4f;
+    follow->distanceTorqueOffset = 1.2f;
+    follow->jumpDistance = 5.5f;
+    follow->jumpHeight = 3.0f;
+    follow->jumpOffsetLookAt = 9.0f;
+    follow->teleportDistance = 6.0f;
+    follow->teleportHeight = 3.5f;
+    follow->teleportOffset = 10.0f;
+    go->AddComponent<CameraFov>()->nitroFOV = 88.0f;
     return go;
 }
 

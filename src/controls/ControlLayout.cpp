@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "hud/HudWidgets.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -28,22 +29,34 @@ namespace {
 using W = HudWidgets;
 using Mode = AtlasText::WriteMode;
 
+// The keys that have names rather than letters on them.
+enum class KeyText { Shift, Space };
+constexpr PageText TEXTS[] = {{"controls_key_shift", "SHIFT"}, {"controls_key_space", "SPACE"}};
+
 const Color KEY_HINT{0.9f, 0.93f, 1.0f, 0.85f};
 const Color TANK{0.3f, 0.85f, 1.0f};
 const Color SHIELD_TIME{0.45f, 1.0f, 0.4f};
 const Color SPECIAL_TIME{1.0f, 0.85f, 0.3f};
 const Color POWER_TIME{1.0f, 0.5f, 0.9f};
 
+/// A key known by its letter or figure, the same in every language.
+PageText Letter(const char* key) {
+    return {nullptr, key};
+}
+
 /// A round hold button of type T, centred on `anchor` + `centre`, with its icon and desktop key.
 template <typename T>
 T* Round(Transform* parent, const std::string& name, const std::string& hue, const std::string& icon,
-         Vector2 anchor, Vector2 centre, float size, const std::string& key) {
+         Vector2 anchor, Vector2 centre, float size, const PageText& key) {
     Image* image = UiFactory::CreateImage(name, parent, "button_round_" + hue, anchor, centre, {size, size});
     image->rectTransform()->SetPivot(W::CENTER);
     image->SetMinTouchSize({size + 24, size + 24}); // fingers are bigger than the art
     W::Icon(image->transform(), "Icon", icon, W::CENTER, {0, 4}, {size * 0.56f, size * 0.56f});
-    if (!key.empty())
+    if (key.key)
         W::Label(image->transform(), "Key", true, 0.2f, Mode::Center, W::BOTTOM, {0, 14}, key, KEY_HINT);
+    else if (key.english && *key.english)
+        W::Label(image->transform(), "Key", true, 0.2f, Mode::Center, W::BOTTOM, {0, 14}, key.english,
+                 KEY_HINT);
     auto* button = image->gameObject()->AddComponent<T>();
     button->buttonImage = image;
     button->releaseSprite = UiAtlas::Get().sprite("button_round_" + hue);
@@ -64,31 +77,34 @@ Image* Ring(Transform* button, float size, const Color& color) {
 }
 
 void Arrows(Transform* root) {
-    Round<ArrowButton>(root, "Left", "blue", "icon_arrow_left", W::BOTTOM_LEFT, {150, 150}, 190, "A")
+    Round<ArrowButton>(root, "Left", "blue", "icon_arrow_left", W::BOTTOM_LEFT, {150, 150}, 190, Letter("A"))
         ->direction = ArrowButton::Direction::Left;
-    Round<ArrowButton>(root, "Right", "blue", "icon_arrow_right", W::BOTTOM_LEFT, {370, 150}, 190, "D")
+    Round<ArrowButton>(root, "Right", "blue", "icon_arrow_right", W::BOTTOM_LEFT, {370, 150}, 190,
+                       Letter("D"))
         ->direction = ArrowButton::Direction::Right;
 }
 
 void Throttle(Transform* root, bool automatic) {
     if (automatic) {
         Round<WheelieButton>(root, "Wheelie", "green", "icon_arrow_up", W::BOTTOM_RIGHT, {-150, 150}, 210,
-                             "SHIFT");
+                             Entry(TEXTS, KeyText::Shift));
     } else {
         auto* gas = Round<AccelerateButton>(root, "Accelerate", "green", "icon_pedal_accelerate",
-                                            W::BOTTOM_RIGHT, {-150, 150}, 210, "W");
+                                            W::BOTTOM_RIGHT, {-150, 150}, 210, Letter("W"));
         (void)gas;
     }
 }
 
 void Brake(Transform* root, Vector2 anchor, Vector2 centre, float size) {
-    auto* brake = Round<BrakeButton>(root, "Brake", "red", "icon_pedal_brake", anchor, centre, size, "S");
+    auto* brake =
+        Round<BrakeButton>(root, "Brake", "red", "icon_pedal_brake", anchor, centre, size, Letter("S"));
     brake->clip = "rider_brake";
     brake->mixer = "SFX";
 }
 
 void Nitro(Transform* root, Vector2 anchor, Vector2 centre, float size, Vector2 barCentre) {
-    auto* nitro = Round<NitroButton>(root, "Nitro", "orange", "icon_nitro", anchor, centre, size, "SPACE");
+    auto* nitro = Round<NitroButton>(root, "Nitro", "orange", "icon_nitro", anchor, centre, size,
+                                     Entry(TEXTS, KeyText::Space));
     nitro->clip = "rider_nitro";
     nitro->mixer = "SFX";
     nitro->emptyClip = "ui_nitro_empty";
@@ -101,7 +117,8 @@ void Nitro(Transform* root, Vector2 anchor, Vector2 centre, float size, Vector2 
 }
 
 void Shield(Transform* root, Vector2 anchor, Vector2 centre, float size) {
-    auto* shield = Round<ShieldButton>(root, "Shield", "blue", "icon_shield", anchor, centre, size, "E");
+    auto* shield =
+        Round<ShieldButton>(root, "Shield", "blue", "icon_shield", anchor, centre, size, Letter("E"));
     Image* frame = nullptr;
     shield->bar = W::Bar(root, "Shield Time", anchor, centre + Vector2(-size * 0.5f, size * 0.5f + 14),
                          {size, 26}, SHIELD_TIME, Image::FillMethod::Horizontal, Image::OriginLeft, &frame);
@@ -114,7 +131,8 @@ void Shield(Transform* root, Vector2 anchor, Vector2 centre, float size) {
 }
 
 void Special(Transform* root, Vector2 anchor, Vector2 centre, float size) {
-    auto* special = Round<SpecialButton>(root, "Special", "orange", "icon_star", anchor, centre, size, "Q");
+    auto* special =
+        Round<SpecialButton>(root, "Special", "orange", "icon_star", anchor, centre, size, Letter("Q"));
     Image* fill = Ring(special->transform(), size, SPECIAL_TIME);
     fill->SetFillAmount(1.0f);
     special->bar = fill;
@@ -128,7 +146,8 @@ void Powers(Transform* root, Vector2 anchor, Vector2 position) {
 } // namespace
 
 GameObject* ControlLayout::PowerButton(BoostType type, int slot, Transform* parent) {
-    const std::string key = std::to_string(slot + 1);
+    const std::string figure = std::to_string(slot + 1);
+    const PageText key = Letter(figure.c_str());
     const Vector2 centre{65.0f + 150.0f * static_cast<float>(slot), 65.0f};
     const float size = 120.0f;
     BoostButton* button = nullptr;

@@ -1,10 +1,7 @@
 #include "controls/WheelieButton.h"
 
-#include "controls/ControlServices.h"
 #include "controls/ControlTarget.h"
 #include "core/Game.h"
-#include "core/Hermes.h"
-#include "hud/UI/GamePoster.h"
 #include "rider/Player.h"
 
 namespace zorbel {
@@ -29,19 +26,7 @@ void WheelieButton::Press() {
     if (Game::Status() == GameStatus::CountDown) return;
     rider->SetAccelerate(false); // holding the button lifts the throttle
     if (rider->Special() || rider->Nitro() || rider->Brake()) return;
-    if (m_pressAccelerate) {
-        rider->SetWheelie(true);
-        rider->SetAccelerate(true);
-        Hermes::Broadcast(HermesEvent::OnWheele);
-        UI::GamePoster::Show(UI::PosterType::Wheelie);
-        ControlServices::Current().SendEvent("use_ingame_wheelie");
-        m_pressAccelerate = false;
-    }
-    if (!rider->Wheelie()) {
-        m_pressAccelerate = true;
-        StopRoutine(m_window);
-        m_window = StartRoutine(CloseWindow());
-    }
+    Tap(*rider, true);
 }
 
 void WheelieButton::Release() {
@@ -49,16 +34,10 @@ void WheelieButton::Release() {
 }
 
 void WheelieButton::OnDisable() {
-    UI::GameButton::OnDisable();
+    DoubleTapButton::OnDisable();
     m_buttonIsPress = false;
-    m_pressAccelerate = false;
     // The open throttle is this button's doing too: it closes with the page.
     if (Player* rider = ControlTarget::Rider(); rider && rider->Accelerate()) rider->SetAccelerate(false);
-}
-
-Routine WheelieButton::CloseWindow() {
-    co_await WaitForSeconds(DELAY_TIME);
-    m_pressAccelerate = false;
 }
 
 } // namespace zorbel

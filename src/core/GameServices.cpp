@@ -43,6 +43,10 @@ void RecordingGameServices::UnlockAchievement(std::string_view key) {
     calls.push_back("Achievement " + std::string(key));
 }
 
+void RecordingGameServices::AdvanceAchievement(std::string_view key, int steps) {
+    calls.push_back("Step " + std::string(key) + " " + std::to_string(steps));
+}
+
 void RecordingGameServices::ReportScore(int board, std::int64_t score) {
     calls.push_back("Score " + std::to_string(board) + " " + std::to_string(score));
 }

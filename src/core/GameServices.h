@@ -46,6 +46,8 @@ public:
     virtual void ReportDeath(const DeathReport& report) = 0;
     /// Unlocks an achievement by its key in the services' catalogue ("achievement_black_coyote", ...).
     virtual void UnlockAchievement(std::string_view key) = 0;
+    /// Moves a step achievement `steps` steps on.
+    virtual void AdvanceAchievement(std::string_view key, int steps) = 0;
     /// Reports a score to a leaderboard by its number (0 to 7, the boards over level ranges).
     virtual void ReportScore(int board, std::int64_t score) = 0;
     /// Shows a rewarded video; `onResult` hears once, on the main loop, whether it was watched to the end.
@@ -68,6 +70,7 @@ public:
     void ReportWin(const RaceReport& report) override;
     void ReportDeath(const DeathReport& report) override;
     void UnlockAchievement(std::string_view key) override;
+    void AdvanceAchievement(std::string_view key, int steps) override;
     void ReportScore(int board, std::int64_t score) override;
     bool ShowRewardedVideo(std::function<void(bool)> onResult) override;
     void ShowInterstitial() override { calls.emplace_back("Interstitial"); }

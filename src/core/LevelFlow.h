@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ public:
     /// The confirmation prompt ("Prompt-Quit") and its removal.
     virtual void LoadPromtConfirm() = 0;
     virtual void UnloadPromtConfirm() = 0;
+    /// Asks first: lays the confirmation prompt over the race; its stay answer takes it away, its leave
+    /// answer runs `onLeave`. One answer, once.
+    virtual void Confirm(std::function<void()> onLeave) = 0;
+    /// The level was finished: records it (times, attempts, skulls, achievements, scores), unlocks what it
+    /// earned and asks for the results page. `helmetSkinCounts`: a helmet skin, rather than a character
+    /// skin, earns the skin achievement (the canvas HUD's rule).
+    virtual void FinishLevel(bool helmetSkinCounts) = 0;
+    /// The settings page and the tutorial overlay of the current controls.
+    virtual void LoadConfiguration() = 0;
+    virtual void LoadTutorial() = 0;
 
     /// Restarts the level through its pre-race page.
     virtual void ReloadLevel() = 0;
@@ -72,6 +83,16 @@ public:
     void UnloadResurrect() override { Note("UnloadResurrect"); }
     void LoadPromtConfirm() override { Note("LoadPromtConfirm"); }
     void UnloadPromtConfirm() override { Note("UnloadPromtConfirm"); }
+    /// Notes "Confirm" and keeps the leave answer for a test to run.
+    void Confirm(std::function<void()> onLeave) override {
+        Note("Confirm");
+        leave = std::move(onLeave);
+    }
+    void FinishLevel(bool helmetSkinCounts) override {
+        Note(helmetSkinCounts ? "FinishLevel helmet" : "FinishLevel");
+    }
+    void LoadConfiguration() override { Note("LoadConfiguration"); }
+    void LoadTutorial() override { Note("LoadTutorial"); }
     void ReloadLevel() override { Note("ReloadLevel"); }
     void LoadNextLevel() override { Note("LoadNextLevel"); }
     void LoadLevelSelected() override { Note("LoadLevelSelected"); }
@@ -85,6 +106,8 @@ public:
     int countDownUnloads = 0;
     /// Every move asked for, in order ("LoadPause", "LoadGameOver Timeout", ...).
     std::vector<std::string> requests;
+    /// The leave answer of the last confirmation asked for.
+    std::function<void()> leave;
 
 private:
     void Note(std::string request) { requests.push_back(std::move(request)); }

@@ -1,5 +1,6 @@
 #include "flow/AmbientParticle.h"
 
+#include "engine/GameObject.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 

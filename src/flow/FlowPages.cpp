@@ -17,10 +17,12 @@
 #include "flow/LoadingUI.h"
 #include "flow/MenuStandIns.h"
 #include "flow/PausePage.h"
+#include "flow/PreRaceShop.h"
 #include "flow/QuickLoadingUI.h"
 #include "flow/QuitUI.h"
 #include "flow/StartCountdownStandIn.h"
 #include "ui/PageKit.h"
+#include "ui/PageText.h"
 #include "ui/UI/BarControl.h"
 
 namespace zorbel {
@@ -28,6 +30,62 @@ namespace zorbel {
 namespace {
 
 using namespace PageKit;
+
+enum class FlowText {
+    Loading,
+    Play,
+    LoadingDots,
+    Paused,
+    Resume,
+    Restart,
+    LevelMap,
+    Home,
+    TimeUpTitle,
+    TimeUpReason,
+    WreckedTitle,
+    WreckedReason,
+    SecondChance,
+    SecondChanceOffer,
+    RideOn,
+    NoThanks,
+    QuitTitle,
+    QuitQuestion,
+    Stay,
+    Leave,
+    Sorry,
+    Ok,
+    Finished,
+    NextLevel,
+};
+constexpr PageText TEXTS[] = {
+    {"loading_label", "LOADING"},
+    {"loading_play", "PLAY"},
+    {"loading_small", "LOADING..."},
+    {"pause_title", "PAUSED"},
+    {"pause_resume", "RESUME"},
+    {"race_restart", "RESTART"},
+    {"race_level_map", "LEVEL MAP"},
+    {"race_home", "HOME"},
+    {"game_over_time_title", "TIME'S UP"},
+    {"game_over_time_reason", "THE CLOCK RAN OUT"},
+    {"game_over_health_title", "WRECKED"},
+    {"game_over_health_reason", "YOUR BIKE IS DONE FOR"},
+    {"resurrect_title", "SECOND CHANCE?"},
+    {"resurrect_offer", "WATCH A SHORT CARD TO RIDE ON"},
+    {"resurrect_ride_on", "RIDE ON"},
+    {"resurrect_no_thanks", "NO THANKS"},
+    {"quit_title", "ARE YOU SURE?"},
+    {"quit_question", "THIS RACE WILL BE LOST"},
+    {"quit_stay", "STAY"},
+    {"quit_leave", "LEAVE"},
+    {"error_title", "SORRY"},
+    {"error_ok", "OK"},
+    {"finished_title", "FINISHED!"},
+    {"finished_next_level", "NEXT LEVEL"},
+};
+const PageText& T(FlowText id) {
+    return Entry(TEXTS, id);
+}
 
 // Pages over the race stack in the order the table gives them.
 constexpr int HUD_ORDER = 10;
@@ -41,6 +99,7 @@ void BuildLoadingPowers(Scene&) {
     Transform* root = Safe(canvas);
     auto* page = canvas->AddComponent<Loading>();
     canvas->AddComponent<LoadingUI>()->Build(root);
+    PreRaceShop::Current().Build(root); // the powers and their slots, from the shop above the flow
 
     Image* frame = UiFactory::CreateImage("Progress Bar", root, "bar_frame", BOTTOM, {0, 190}, {900, 60});
     frame->rectTransform()->SetPivot(CENTER);
@@ -52,10 +111,10 @@ void BuildLoadingPowers(Scene&) {
     fill->SetRaycastTarget(false);
     page->progresBar = frame->gameObject();
     page->progressFill = fill->gameObject()->AddComponent<UI::BarControl>();
-    Label(frame->transform(), "Loading Label", "LOADING", 36, TOP, {0, 50}, {400, 50});
+    Label(frame->transform(), "Loading Label", T(FlowText::Loading), 36, TOP, {0, 50}, {400, 50});
 
-    auto* play = First(PillButton<LoadingPlayButton>(root, "LoadingPlayButton", "PLAY", "green", BOTTOM,
-                                                     {0, 190}, {560, 150}));
+    auto* play = First(PillButton<LoadingPlayButton>(root, "LoadingPlayButton", T(FlowText::Play), "green",
+                                                     BOTTOM, {0, 190}, {560, 150}));
     Image* countdown = UiFactory::CreateImage("Auto Start", play->transform(), "bar_fill", BOTTOM, {0, -26},
                                               {420, 16}, Color(1.0f, 1.0f, 1.0f, 0.8f));
     countdown->rectTransform()->SetPivot(CENTER);
@@ -70,7 +129,7 @@ void BuildLoadingSmall(Scene&) {
     GameObject* canvas = PageCanvas("Small Loading Canvas", LOADING_ORDER);
     Backdrop(canvas->transform(), 0.7f);
     canvas->AddComponent<QuickLoadingUI>();
-    Label(Safe(canvas), "Loading Label", "LOADING...", 72, CENTER, {0, 0}, {900, 120},
+    Label(Safe(canvas), "Loading Label", T(FlowText::LoadingDots), 72, CENTER, {0, 0}, {900, 120},
           TextAnchor::MiddleCenter, GOLD);
 }
 
@@ -78,59 +137,65 @@ void BuildPause(Scene&) {
     GameObject* canvas = PageCanvas("Pause Canvas", PAGE_ORDER);
     Backdrop(canvas->transform());
     canvas->AddComponent<Pause>();
-    Transform* panel = Panel(Safe(canvas), "PAUSED", {0, 0}, {760, 760});
-    First(PillButton<ReturnToGameButton>(panel, "ReturnToGameButton", "RESUME", "green", TOP, {0, -200}));
-    PillButton<RestartLevelInGameButton>(panel, "RestartLevelInGameButton", "RESTART", "orange", TOP,
-                                         {0, -330});
-    PillButton<GoToLevelSelectorInGameButton>(panel, "GoToLevelSelectorInGameButton", "LEVEL MAP", "blue",
-                                              TOP, {0, -460});
+    Transform* panel = Panel(Safe(canvas), T(FlowText::Paused), {0, 0}, {760, 760});
+    First(PillButton<ReturnToGameButton>(panel, "ReturnToGameButton", T(FlowText::Resume), "green", TOP,
+                                         {0, -200}));
+    PillButton<RestartLevelInGameButton>(panel, "RestartLevelInGameButton", T(FlowText::Restart), "orange",
+                                         TOP, {0, -330});
+    PillButton<GoToLevelSelectorInGameButton>(panel, "GoToLevelSelectorInGameButton", T(FlowText::LevelMap),
+                                              "blue", TOP, {0, -460});
     auto* mute =
         PillButton<MuteInGameButton>(panel, "MuteInGameButton", "", "blue", TOP, {0, -590}, {440, 96});
     mute->label = mute->GetComponentInChildren<Text>();
 }
 
-void BuildGameOver(const std::string& title, const std::string& reason) {
+void BuildGameOver(const PageText& title, const PageText& reason) {
     GameObject* canvas = PageCanvas("Game Over Canvas", PAGE_ORDER);
     Backdrop(canvas->transform(), 0.65f);
     canvas->AddComponent<GameOver>();
     Transform* panel = Panel(Safe(canvas), title, {0, 0}, {820, 720});
     Label(panel, "Reason", reason, 40, TOP, {0, -130}, {740, 60}, TextAnchor::MiddleCenter, SOFT);
-    First(PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "green", TOP, {0, -270}));
-    PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", "LEVEL MAP", "blue", TOP,
+    First(PillButton<RestartLevelButton>(panel, "RestartLevelButton", T(FlowText::Restart), "green", TOP,
+                                         {0, -270}));
+    PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", T(FlowText::LevelMap), "blue", TOP,
                                         {0, -400});
-    PillButton<GoToHomeButton>(panel, "GoToHomeButton", "HOME", "orange", TOP, {0, -530});
+    PillButton<GoToHomeButton>(panel, "GoToHomeButton", T(FlowText::Home), "orange", TOP, {0, -530});
 }
 
 void BuildResurrect(Scene&) {
     GameObject* canvas = PageCanvas("Resurrect Canvas", PROMPT_ORDER);
     Backdrop(canvas->transform(), 0.6f);
-    Transform* panel = Panel(Safe(canvas), "SECOND CHANCE?", {0, 0}, {900, 620});
-    Label(panel, "Offer", "WATCH A SHORT CARD TO RIDE ON", 38, TOP, {0, -150}, {820, 60},
+    Transform* panel = Panel(Safe(canvas), T(FlowText::SecondChance), {0, 0}, {900, 620});
+    Label(panel, "Offer", T(FlowText::SecondChanceOffer), 38, TOP, {0, -150}, {820, 60},
           TextAnchor::MiddleCenter, SOFT);
-    First(PillButton<ResurrectButton>(panel, "ResurrectButton", "RIDE ON", "green", TOP, {0, -300}));
-    PillButton<CancelResurrectButton>(panel, "CancelResurrectButton", "NO THANKS", "red", TOP, {0, -440});
+    First(
+        PillButton<ResurrectButton>(panel, "ResurrectButton", T(FlowText::RideOn), "green", TOP, {0, -300}));
+    PillButton<CancelResurrectButton>(panel, "CancelResurrectButton", T(FlowText::NoThanks), "red", TOP,
+                                      {0, -440});
 }
 
 void BuildQuit(Scene&) {
     GameObject* canvas = PageCanvas("Prompt Canvas", PROMPT_ORDER);
     Backdrop(canvas->transform(), 0.6f);
     auto* prompt = canvas->AddComponent<QuitUI>();
-    Transform* panel = Panel(Safe(canvas), "ARE YOU SURE?", {0, 0}, {900, 520});
-    prompt->question = Label(panel, "Question", "THIS RACE WILL BE LOST", 38, TOP, {0, -150}, {820, 60},
+    Transform* panel = Panel(Safe(canvas), T(FlowText::QuitTitle), {0, 0}, {900, 520});
+    prompt->question = Label(panel, "Question", T(FlowText::QuitQuestion), 38, TOP, {0, -150}, {820, 60},
                              TextAnchor::MiddleCenter, SOFT);
-    First(PillButton<QuitContinueButton>(panel, "QuitContinueButton", "STAY", "green", BOTTOM, {-210, 110},
-                                         {380, 120}));
-    PillButton<QuitExitButton>(panel, "QuitExitButton", "LEAVE", "red", BOTTOM, {210, 110}, {380, 120});
+    First(PillButton<QuitContinueButton>(panel, "QuitContinueButton", T(FlowText::Stay), "green", BOTTOM,
+                                         {-210, 110}, {380, 120}));
+    PillButton<QuitExitButton>(panel, "QuitExitButton", T(FlowText::Leave), "red", BOTTOM, {210, 110},
+                               {380, 120});
 }
 
 void BuildError(Scene&) {
     GameObject* canvas = PageCanvas("Error Canvas", PROMPT_ORDER);
     Backdrop(canvas->transform(), 0.7f);
     auto* page = canvas->AddComponent<Error>();
-    Transform* panel = Panel(Safe(canvas), "SORRY", {0, 0}, {1000, 560});
+    Transform* panel = Panel(Safe(canvas), T(FlowText::Sorry), {0, 0}, {1000, 560});
     page->text = Label(panel, "Message", "", 36, CENTER, {0, 20}, {900, 200}, TextAnchor::MiddleCenter, SOFT);
     page->text->SetWrap(true);
-    First(PillButton<ErrorContinueButton>(panel, "ErrorContinueButton", "OK", "green", BOTTOM, {0, 110}));
+    First(PillButton<ErrorContinueButton>(panel, "ErrorContinueButton", T(FlowText::Ok), "green", BOTTOM,
+                                          {0, 110}));
 }
 
 // The race's HUD scene stands in until the HUD registers its own: a bare canvas the flow dresses.
@@ -142,12 +207,13 @@ void BuildHudStandIn(Scene&) {
 void BuildStatsStandIn(Scene&) {
     GameObject* canvas = PageCanvas("Stats Canvas", PAGE_ORDER);
     Backdrop(canvas->transform(), 0.6f);
-    Transform* panel = Panel(Safe(canvas), "FINISHED!", {0, 0}, {820, 640});
-    PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", "LEVEL MAP", "blue", TOP,
+    Transform* panel = Panel(Safe(canvas), T(FlowText::Finished), {0, 0}, {820, 640});
+    PillButton<GoToLevelSelectorButton>(panel, "GoToLevelSelectorButton", T(FlowText::LevelMap), "blue", TOP,
                                         {0, -200});
-    PillButton<RestartLevelButton>(panel, "RestartLevelButton", "RESTART", "orange", TOP, {0, -330});
-    First(
-        PillButton<GoToNextLevelButton>(panel, "GoToNextLevelButton", "NEXT LEVEL", "green", TOP, {0, -460}));
+    PillButton<RestartLevelButton>(panel, "RestartLevelButton", T(FlowText::Restart), "orange", TOP,
+                                   {0, -330});
+    First(PillButton<GoToNextLevelButton>(panel, "GoToNextLevelButton", T(FlowText::NextLevel), "green", TOP,
+                                          {0, -460}));
 }
 
 } // namespace
@@ -174,10 +240,12 @@ void FlowPages::Register() {
     SceneManager::Register(FlowScenes::LOADING_POWERS, &BuildLoadingPowers);
     SceneManager::Register(FlowScenes::LOADING_SMALL, &BuildLoadingSmall);
     SceneManager::Register(FlowScenes::PAUSE, &BuildPause);
-    SceneManager::Register(FlowScenes::GAME_OVER_TIME,
-                           [](Scene&) { BuildGameOver("TIME'S UP", "THE CLOCK RAN OUT"); });
-    SceneManager::Register(FlowScenes::GAME_OVER_HEALTH,
-                           [](Scene&) { BuildGameOver("WRECKED", "YOUR BIKE IS DONE FOR"); });
+    SceneManager::Register(FlowScenes::GAME_OVER_TIME, [](Scene&) {
+        BuildGameOver(T(FlowText::TimeUpTitle), T(FlowText::TimeUpReason));
+    });
+    SceneManager::Register(FlowScenes::GAME_OVER_HEALTH, [](Scene&) {
+        BuildGameOver(T(FlowText::WreckedTitle), T(FlowText::WreckedReason));
+    });
     SceneManager::Register(FlowScenes::PROMPT_RESURRECT, &BuildResurrect);
     SceneManager::Register(FlowScenes::PROMPT_QUIT, &BuildQuit);
     SceneManager::Register(FlowScenes::ERROR_PAGE, &BuildError);

@@ -42,6 +42,9 @@ void InGame::Awake() {
     Keep(Hermes::Subscribe<DeathCause>(HermesEvent::PlayerDied,
                                        Hermes::CallbackT<DeathCause>::From<&InGame::PlayerDied>(this)));
     Keep(Hermes::Subscribe(HermesEvent::LevelDone, Hermes::Callback::From<&InGame::LevelDone>(this)));
+    // The death muted the effects; a rider brought back rides with them again.
+    Keep(Hermes::Subscribe(HermesEvent::PlayerResurrect,
+                           Hermes::Callback([] { GameAudio::Current().UnMuteSFX(); })));
 }
 
 void InGame::OnDestroy() {
@@ -104,6 +107,15 @@ void InGame::LevelDone() {
     if (m_levelDone) return; // a second finish trigger or a late page: one race, one record
     m_levelDone = true;
     Game::SetStatus(GameStatus::LevelDone);
+    RecordLevelDone(false);
+    if (CanvasGroup* group = m_canvasGroup.Get()) {
+        group->alpha = 0.0f;
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+}
+
+void InGame::RecordLevelDone(bool helmetSkinCounts) {
     const Level& level = LevelManager::CurrentLevel();
     const std::string& name = level.levelName;
     const float t = Game::transcurrentTime;
@@ -123,8 +135,10 @@ void InGame::LevelDone() {
     }
 
     GameServices& services = GameServices::Current();
-    if (GamePrefs::GetCharacterSkin(GamePrefs::Character()) != 0)
-        services.UnlockAchievement(SKIN_ACHIEVEMENT);
+    const PlayerCharacter character = GamePrefs::Character();
+    const bool skin = helmetSkinCounts ? GamePrefs::GetCharacterSkinHelmet(character) != 0
+                                       : GamePrefs::GetCharacterSkin(character) != 0;
+    if (skin) services.UnlockAchievement(SKIN_ACHIEVEMENT);
     if (!GoogleStats::breakPressed) services.UnlockAchievement(NO_BRAKE_ACHIEVEMENT);
     if (!GoogleStats::nitroPressed) services.UnlockAchievement(NO_NITRO_ACHIEVEMENT);
     if (!GoogleStats::crashEdge) services.UnlockAchievement(NO_EDGE_CRASH_ACHIEVEMENT);
@@ -140,12 +154,6 @@ void InGame::LevelDone() {
     LevelManager::UnlockNextLevel();
     LevelManager::CompletedCurrentLevel();
     LevelManager::LoadStats();
-
-    if (CanvasGroup* group = m_canvasGroup.Get()) {
-        group->alpha = 0.0f;
-        group->interactable = false;
-        group->blocksRaycasts = false;
-    }
 }
 
 std::int64_t InGame::GetScore(int start, int end) {

@@ -38,6 +38,11 @@ public:
     /// is locked, missing from the level list, or has no usable time.
     static std::int64_t GetScore(int start, int end);
 
+    /// Records a finished level: its times, attempts and skulls, the achievements and scores it earned; then
+    /// unlocks what it earned and asks for the results page. `helmetSkinCounts`: a selected helmet skin
+    /// rather than a character skin earns the skin achievement.
+    static void RecordLevelDone(bool helmetSkinCounts);
+
     /// Whether this race's resurrection offer has been used.
     bool resurrectUsed() const { return m_resurrect; }
 

@@ -9,8 +9,15 @@
 #include "flow/LevelManager.h"
 #include "flow/QuitUI.h"
 #include "progress/GamePrefs.h"
+#include "ui/PageText.h"
+#include "ui/lang/TraductionBehaviour.h"
 
 namespace zorbel {
+
+namespace {
+enum class MuteText { On, Off };
+constexpr PageText TEXTS[] = {{"pause_music_on", "MUSIC ON"}, {"pause_music_off", "MUSIC OFF"}};
+} // namespace
 
 void PauseButton::Press() {
     if (Game::isPlaying()) LevelManager::LoadPause();
@@ -55,20 +62,10 @@ void GoToNextLevelButton::Press() {
 }
 
 void ConfirmedLeaveButton::Press() {
-    LevelManager::LoadPromtConfirm();
-    StopAllRoutines();
-    StartRoutine(WireThePrompt());
-}
-
-Routine ConfirmedLeaveButton::WireThePrompt() {
-    co_await WaitFrames(2); // the prompt's scene is built over the next frames
-    QuitUI* prompt = QuitUI::instace;
-    if (!prompt) co_return;
-    prompt->onContinue = [] { LevelManager::UnloadPromtConfirm(); };
     // The action is this button's, but the button's page may be gone when it runs: keep only what it does.
-    prompt->onExit = [leave = Ref<ConfirmedLeaveButton>(this)] {
+    LevelManager::Confirm([leave = Ref<ConfirmedLeaveButton>(this)] {
         if (ConfirmedLeaveButton* button = leave.Get()) button->Leave();
-    };
+    });
 }
 
 void RestartLevelInGameButton::Leave() {
@@ -85,6 +82,7 @@ void GoToGarageInGameButton::Leave() {
 
 void MuteInGameButton::Start() {
     FButton::Start();
+    Keep(TraductionBehaviour::onLanguageChange().Subscribe(Delegate<>::From<&MuteInGameButton::Show>(this)));
     Show();
 }
 
@@ -95,7 +93,8 @@ void MuteInGameButton::Press() {
 }
 
 void MuteInGameButton::Show() {
-    if (Text* text = label.Get()) text->SetText(GamePrefs::MusicMute() ? "MUSIC OFF" : "MUSIC ON");
+    if (Text* text = label.Get())
+        text->SetText(Say(TEXTS, GamePrefs::MusicMute() ? MuteText::Off : MuteText::On));
 }
 
 void QuitContinueButton::Press() {

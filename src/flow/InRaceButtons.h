@@ -68,7 +68,6 @@ protected:
     virtual void Leave() = 0;
 
 private:
-    Routine WireThePrompt();
 };
 
 class RestartLevelInGameButton : public ConfirmedLeaveButton {

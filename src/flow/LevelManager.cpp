@@ -13,8 +13,10 @@
 #include "engine/SceneManager.h"
 #include "flow/ErrorPage.h"
 #include "flow/FlowScenes.h"
+#include "flow/InGame.h"
 #include "flow/PausePage.h"
 #include "flow/QuickLoadingUI.h"
+#include "flow/QuitUI.h"
 #include "progress/GamePrefs.h"
 #include "progress/GoogleStats.h"
 
@@ -61,6 +63,10 @@ public:
     void UnloadResurrect() override { LevelManager::UnloadResurrect(); }
     void LoadPromtConfirm() override { LevelManager::LoadPromtConfirm(); }
     void UnloadPromtConfirm() override { LevelManager::UnloadPromtConfirm(); }
+    void Confirm(std::function<void()> onLeave) override { LevelManager::Confirm(std::move(onLeave)); }
+    void FinishLevel(bool helmetSkinCounts) override { InGame::RecordLevelDone(helmetSkinCounts); }
+    void LoadConfiguration() override { LevelManager::LoadConfiguration(); }
+    void LoadTutorial() override { LevelManager::LoadTutorial(); }
     void ReloadLevel() override { LevelManager::ReloadLevel(); }
     void LoadNextLevel() override { LevelManager::LoadNextLevel(); }
     void LoadLevelSelected() override { LevelManager::LoadLevelSelected(); }
@@ -389,6 +395,26 @@ void LevelManager::LoadPromtConfirm() {
 }
 void LevelManager::UnloadPromtConfirm() {
     Queue(FlowScenes::PROMPT_QUIT);
+}
+
+void LevelManager::Confirm(std::function<void()> onLeave) {
+    LevelManager* manager = instance;
+    if (!manager) {
+        Log::Error("LevelManager: no level flow to ask for a confirmation");
+        return;
+    }
+    LoadPromtConfirm();
+    manager->StopRoutine(manager->m_confirm);
+    manager->m_confirm = manager->StartRoutine(manager->WireConfirmation(std::move(onLeave)));
+}
+
+Routine LevelManager::WireConfirmation(std::function<void()> onLeave) {
+    co_await WaitFrames(2); // the prompt's scene is built over the next frames
+    QuitUI* prompt = QuitUI::instace;
+    if (!prompt) co_return;
+    // The answers are set, never added to: a prompt asked for twice still runs one answer once.
+    prompt->onContinue = [] { UnloadPromtConfirm(); };
+    prompt->onExit = std::move(onLeave);
 }
 void LevelManager::LoadRate() {
     Add(FlowScenes::PROMPT_RATE);

@@ -93,6 +93,8 @@ public:
     static void UnloadResurrect();
     static void LoadPromtConfirm();
     static void UnloadPromtConfirm();
+    /// The confirmation prompt, wired once it exists: stay takes it away, leave runs `onLeave`.
+    static void Confirm(std::function<void()> onLeave);
     static void LoadRate();
     static void UnloadRate();
     static void LoadPromtNotCoins();
@@ -140,6 +142,7 @@ private:
     Routine StatsAfterDelay(Scene* race);
     Routine RemoveAtEndOfFrame();
     Routine FillError(std::string text, std::function<void()> onContinue);
+    Routine WireConfirmation(std::function<void()> onLeave);
 
     std::unique_ptr<Flow> m_flow;
     std::vector<std::string> m_removeScenes;
@@ -147,6 +150,7 @@ private:
     RoutineHandle m_quickLoad;
     RoutineHandle m_stats;
     RoutineHandle m_error;
+    RoutineHandle m_confirm;
     Ref<Component> m_loadingOwner; // the pre-race page, while it exists
     LoadingPage* m_loadingPage = nullptr;
     std::shared_ptr<AsyncOperation> m_levelOperation;

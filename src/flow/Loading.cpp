@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/UI/BarControl.h"
 
 namespace zorbel {
@@ -28,7 +29,11 @@ void Loading::SetLoadProgress(float progress) {
 void Loading::ShowPlay() {
     if (GameObject* bar = progresBar.Get()) bar->SetActive(false);
     if (GameObject* download = downloadBar.Get()) download->SetActive(false);
-    if (GameObject* play = playButton.Get()) play->SetActive(true);
+    if (GameObject* play = playButton.Get()) {
+        play->SetActive(true);
+        // The keys go to PLAY once it is there, not to whatever the page had while it loaded.
+        if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(play);
+    }
 }
 
 } // namespace zorbel

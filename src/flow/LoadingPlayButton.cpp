@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "flow/LevelManager.h"
+#include "flow/PreRaceShop.h"
 
 namespace zorbel {
 
@@ -33,6 +34,7 @@ void LoadingPlayButton::Press() {
     StopAllRoutines();
     m_isEnable = false;
     GameAudio::Current().PlayMusicEvent("Level");
+    PreRaceShop::Current().StartRace();
     LevelManager::LoadInGame();
 }
 

@@ -6,7 +6,9 @@
 #include "flow/LevelManager.h"
 #include "progress/GamePrefs.h"
 #include "ui/PageKit.h"
+#include "ui/PageText.h"
 #include "ui/StringUtility.h"
+#include "ui/lang/TraductionBehaviour.h"
 
 namespace zorbel {
 
@@ -14,10 +16,24 @@ namespace {
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (Text* t = text.Get()) t->SetText(value);
 }
+
+enum class LoadingText { Level, Goal, Best, Time, Coins, Combo, Road };
+constexpr PageText TEXTS[] = {
+    {"loading_level", "LEVEL {0}"},  {"loading_goal", "GOAL"},   {"loading_best", "YOUR BEST"},
+    {"loading_time", "TIME"},        {"loading_coins", "COINS"}, {"loading_combo", "COMBO"},
+    {"loading_road", "ROAD {0} KM"},
+};
+
+std::string Fill(LoadingText id, const std::string& value) {
+    std::string text = Say(TEXTS, id);
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
 } // namespace
 
 void LoadingUI::Awake() {
     instance = this;
+    Keep(TraductionBehaviour::onLanguageChange().Subscribe(Delegate<>::From<&LoadingUI::Show>(this)));
     Show();
 }
 
@@ -34,14 +50,17 @@ void LoadingUI::Build(Transform* root) {
         Label(root, "Level Number", "", 150, TOP, {0, -60}, {900, 170}, TextAnchor::MiddleCenter, GOLD);
     Transform* panel = Panel(root, "", {0, -20}, {1300, 430});
     const float rows[] = {-70, -170, -270};
-    const char* goals[] = {"TIME", "COINS", "COMBO"};
-    Label(panel, "Goal Header", "GOAL", 40, TOP, {80, -10}, {300, 60}, TextAnchor::MiddleCenter, SOFT);
-    Label(panel, "Best Header", "YOUR BEST", 40, TOP, {380, -10}, {340, 60}, TextAnchor::MiddleCenter, SOFT);
+    const char* goals[] = {"TIME", "COINS", "COMBO"}; // the objects' names
+    const LoadingText goalNames[] = {LoadingText::Time, LoadingText::Coins, LoadingText::Combo};
+    Label(panel, "Goal Header", Entry(TEXTS, LoadingText::Goal), 40, TOP, {80, -10}, {300, 60},
+          TextAnchor::MiddleCenter, SOFT);
+    Label(panel, "Best Header", Entry(TEXTS, LoadingText::Best), 40, TOP, {380, -10}, {340, 60},
+          TextAnchor::MiddleCenter, SOFT);
     Ref<Text>* goalTexts[] = {&levelTime, &levelCoin, &levelCombo};
     Ref<Text>* bestTexts[] = {&bestTime, &bestCoin, &bestCombo};
     for (int i = 0; i < 3; ++i) {
-        Label(panel, std::string(goals[i]) + " Label", goals[i], 52, TOP, {-400, rows[i] - 30}, {360, 80},
-              TextAnchor::MiddleLeft, Color::white);
+        Label(panel, std::string(goals[i]) + " Label", Entry(TEXTS, goalNames[i]), 52, TOP,
+              {-400, rows[i] - 30}, {360, 80}, TextAnchor::MiddleLeft, Color::white);
         *goalTexts[i] = Label(panel, std::string(goals[i]) + " Goal", "", 56, TOP, {80, rows[i] - 30},
                               {300, 80}, TextAnchor::MiddleCenter, GOLD);
         *bestTexts[i] = Label(panel, std::string(goals[i]) + " Best", "", 56, TOP, {380, rows[i] - 30},
@@ -60,7 +79,7 @@ void LoadingUI::Show() {
                              ? manager->levels[static_cast<std::size_t>(index)]
                              : LevelManager::CurrentLevel();
     const std::string& name = level.levelName;
-    const std::string number = "LEVEL " + std::to_string(index + 1);
+    const std::string number = Fill(LoadingText::Level, std::to_string(index + 1));
     SetText(levelNumber, number);
     SetText(leveNumberOutline, number);
     SetText(levelTime, StringUtility::TimeToString(level.minTime));
@@ -72,7 +91,7 @@ void LoadingUI::Show() {
     SetText(bestCombo, std::to_string(GamePrefs::GetLevelBestCombo(name)));
     char length[32];
     std::snprintf(length, sizeof length, "%.1f", static_cast<double>(level.roadLength));
-    SetText(roadLength, std::string("ROAD ") + length + " KM");
+    SetText(roadLength, Fill(LoadingText::Road, length));
 }
 
 } // namespace zorbel

@@ -11,12 +11,29 @@
 #include "flow/QuitUI.h"
 #include "progress/GamePrefs.h"
 #include "ui/PageKit.h"
+#include "ui/PageText.h"
 
 namespace zorbel {
 
 namespace {
 
 using namespace PageKit;
+
+enum class MenuText { Play, Garage, Quit, ChooseLevel, Locked, Home, Next, Levels };
+constexpr PageText TEXTS[] = {
+    {"standin_play", "PLAY"},      {"standin_garage", "GARAGE"},
+    {"standin_quit", "QUIT"},      {"standin_choose_level", "CHOOSE A LEVEL"},
+    {"standin_locked", "LOCKED"},  {"standin_home", "HOME"},
+    {"standin_next", "NEXT: {0}"}, {"standin_levels", "LEVELS"},
+};
+const PageText& T(MenuText id) {
+    return Entry(TEXTS, id);
+}
+
+std::string Fill(std::string text, const std::string& value) {
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
 
 bool Playable(const std::string& levelName) {
     const LevelStatus status = GamePrefs::GetLevelStatus(levelName);
@@ -29,9 +46,10 @@ void BuildHome(Scene&) {
     Backdrop(canvas->transform(), 1.0f)->SetColor(Color(0.06f, 0.08f, 0.26f, 1.0f));
     Transform* root = Safe(canvas);
     Label(root, "Title", "ZORBEL", 200, TOP, {0, -120}, {1400, 240}, TextAnchor::MiddleCenter, GOLD);
-    First(PillButton<LevelMenuButton>(root, "LevelMenuButton", "PLAY", "green", CENTER, {0, 40}, {560, 150}));
-    PillButton<GarageButton>(root, "GarageButton", "GARAGE", "orange", CENTER, {0, -130});
-    PillButton<QuitGameButton>(root, "QuitGameButton", "QUIT", "red", CENTER, {0, -280});
+    First(PillButton<LevelMenuButton>(root, "LevelMenuButton", T(MenuText::Play), "green", CENTER, {0, 40},
+                                      {560, 150}));
+    PillButton<GarageButton>(root, "GarageButton", T(MenuText::Garage), "orange", CENTER, {0, -130});
+    PillButton<QuitGameButton>(root, "QuitGameButton", T(MenuText::Quit), "red", CENTER, {0, -280});
 }
 
 void BuildLevelMenu(Scene&) {
@@ -40,7 +58,8 @@ void BuildLevelMenu(Scene&) {
     GameObject* canvas = PageCanvas("Level Menu Canvas", 0);
     Backdrop(canvas->transform(), 1.0f)->SetColor(Color(0.05f, 0.1f, 0.22f, 1.0f));
     Transform* root = Safe(canvas);
-    Label(root, "Title", "CHOOSE A LEVEL", 96, TOP, {0, -60}, {1400, 120}, TextAnchor::MiddleCenter, GOLD);
+    Label(root, "Title", T(MenuText::ChooseLevel), 96, TOP, {0, -60}, {1400, 120}, TextAnchor::MiddleCenter,
+          GOLD);
     const LevelManager* manager = LevelManager::instance;
     const int count = manager ? static_cast<int>(manager->levels.size()) : 0;
     constexpr int COLUMNS = 5;
@@ -58,11 +77,14 @@ void BuildLevelMenu(Scene&) {
         int skulls = 0;
         for (SkullType s : {SkullType::Combo, SkullType::Time, SkullType::Coin})
             skulls += GamePrefs::GetLevelSkull(name, s) ? 1 : 0;
-        Label(button->transform(), "Skulls", open ? std::string(skulls, '*') : "LOCKED", 26, BOTTOM, {0, -18},
-              {280, 36}, TextAnchor::MiddleCenter, GOLD);
+        Label(button->transform(), "Skulls",
+              open ? std::string(skulls, '*') : std::string(Say(TEXTS, MenuText::Locked)), 26, BOTTOM,
+              {0, -18}, {280, 36}, TextAnchor::MiddleCenter, GOLD);
     }
-    PillButton<GoToHomeButton>(root, "GoToHomeButton", "HOME", "orange", BOTTOM_LEFT, {260, 100}, {380, 110});
-    PillButton<GarageButton>(root, "GarageButton", "GARAGE", "orange", BOTTOM_RIGHT, {-260, 100}, {380, 110});
+    PillButton<GoToHomeButton>(root, "GoToHomeButton", T(MenuText::Home), "orange", BOTTOM_LEFT, {260, 100},
+                               {380, 110});
+    PillButton<GarageButton>(root, "GarageButton", T(MenuText::Garage), "orange", BOTTOM_RIGHT, {-260, 100},
+                             {380, 110});
 }
 
 void BuildGarage(Scene&) {
@@ -70,12 +92,14 @@ void BuildGarage(Scene&) {
     GameObject* canvas = PageCanvas("Garage Canvas", 0);
     Backdrop(canvas->transform(), 1.0f)->SetColor(Color(0.16f, 0.1f, 0.06f, 1.0f));
     Transform* root = Safe(canvas);
-    Label(root, "Title", "GARAGE", 120, TOP, {0, -80}, {1400, 150}, TextAnchor::MiddleCenter, GOLD);
-    Label(root, "Selected", "NEXT: " + GamePrefs::SelectedLevel(), 56, CENTER, {0, 120}, {1400, 90});
-    First(PillButton<GaragePlayButton>(root, "GaragePlayButton", "PLAY", "green", CENTER, {0, -60},
-                                       {560, 150}));
-    PillButton<LevelMenuButton>(root, "LevelMenuButton", "LEVELS", "blue", CENTER, {0, -230});
-    PillButton<GoToHomeButton>(root, "GoToHomeButton", "HOME", "orange", CENTER, {0, -380});
+    Label(root, "Title", T(MenuText::Garage), 120, TOP, {0, -80}, {1400, 150}, TextAnchor::MiddleCenter,
+          GOLD);
+    Label(root, "Selected", Fill(Say(TEXTS, MenuText::Next), GamePrefs::SelectedLevel()), 56, CENTER,
+          {0, 120}, {1400, 90});
+    First(PillButton<PlaceholderGaragePlayButton>(root, "GaragePlayButton", T(MenuText::Play), "green",
+                                                  CENTER, {0, -60}, {560, 150}));
+    PillButton<LevelMenuButton>(root, "LevelMenuButton", T(MenuText::Levels), "blue", CENTER, {0, -230});
+    PillButton<GoToHomeButton>(root, "GoToHomeButton", T(MenuText::Home), "orange", CENTER, {0, -380});
 }
 
 } // namespace
@@ -101,7 +125,7 @@ void GarageButton::Press() {
     LevelManager::LoadStore();
 }
 
-void GaragePlayButton::Press() {
+void PlaceholderGaragePlayButton::Press() {
     const std::string level = GamePrefs::SelectedLevel();
     // The same rule as the level map: a locked or gold-blocked level is not raced from here either.
     if (!Playable(level)) {

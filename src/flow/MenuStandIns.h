@@ -36,7 +36,7 @@ public:
 };
 
 /// Races the selected level, unless a gold-blocked or locked level is selected.
-class GaragePlayButton : public FButton {
+class PlaceholderGaragePlayButton : public FButton {
 public:
     void Press() override;
 };

@@ -1,5 +1,6 @@
 #include "flow/RecordRiderProgress.h"
 
+#include "core/GameServices.h"
 #include "progress/GamePrefs.h"
 #include "progress/GoogleStats.h"
 
@@ -16,6 +17,18 @@ int32_t RecordRiderProgress::Jump() const {
 }
 int32_t RecordRiderProgress::Shield() const {
     return GamePrefs::Shield();
+}
+int32_t RecordRiderProgress::CharacterSkin() const {
+    return GamePrefs::GetCharacterSkin(GamePrefs::Character());
+}
+int32_t RecordRiderProgress::MotocycleSkin() const {
+    return GamePrefs::GetMotocycleSkin(GamePrefs::SelectedShip());
+}
+void RecordRiderProgress::AdvanceCrashAchievement(int steps) {
+    GameServices::Current().AdvanceAchievement(CRASH_ACHIEVEMENT, steps);
+}
+void RecordRiderProgress::AdvanceDeathAchievement(int steps) {
+    GameServices::Current().AdvanceAchievement(DEATH_ACHIEVEMENT, steps);
 }
 void RecordRiderProgress::SetCrashEdge() {
     GoogleStats::crashEdge = true;

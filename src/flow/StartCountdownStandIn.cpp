@@ -8,8 +8,14 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
 #include "ui/PageKit.h"
+#include "ui/PageText.h"
 
 namespace zorbel {
+
+namespace {
+enum class CountdownText { Go };
+constexpr PageText TEXTS[] = {{"countdown_go", "GO!"}};
+} // namespace
 
 void StartCountdownStandIn::Build(Scene&) {
     GameObject* canvas = PageKit::PageCanvas("Count Down Canvas", 20);
@@ -30,7 +36,7 @@ void StartCountdownStandIn::Update() {
     }
     m_elapsed += Time::unscaledDeltaTime();
     const int left = static_cast<int>(std::ceil(duration - m_elapsed));
-    if (label) label->SetText(left > 0 ? std::to_string(left) : "GO!");
+    if (label) label->SetText(left > 0 ? std::to_string(left) : std::string(Say(TEXTS, CountdownText::Go)));
     if (m_elapsed >= duration) Game::SetStatus(GameStatus::Playing);
 }
 

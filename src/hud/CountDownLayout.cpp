@@ -16,6 +16,7 @@
 #include "hud/CountDownState.h"
 #include "hud/CountDownTime.h"
 #include "hud/HudWidgets.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 
 namespace zorbel {
@@ -23,6 +24,10 @@ namespace zorbel {
 namespace {
 
 using W = HudWidgets;
+
+enum class CountdownText { Go };
+constexpr PageText TEXTS[] = {{"countdown_go", "GO!"}};
+
 constexpr float STEP = std::numeric_limits<float>::infinity();
 
 /// `path` is on from `from` to `to` seconds and off otherwise.
@@ -65,11 +70,14 @@ GameObject* CountDownLayout::BuildStart() {
     UiFactory::Rect(countdown)->SetPivot(W::CENTER);
 
     auto clip = std::make_shared<AnimationClip>("CountDown", START_LENGTH);
-    const char* figures[] = {"3", "2", "1", "GO!"};
+    const char* figures[] = {"3", "2", "1", "GO!"}; // the objects' names, which the clip animates
     const Color tints[] = {Color::white, Color::white, Color::white, Color(0.6f, 1.0f, 0.55f)};
     for (int i = 0; i < 4; ++i) {
-        AtlasText* label = W::Label(countdown->transform(), figures[i], true, i < 3 ? 2.2f : 1.8f,
-                                    AtlasText::WriteMode::Center, W::CENTER, {0, 0}, figures[i], tints[i]);
+        AtlasText* label =
+            i < 3 ? W::Label(countdown->transform(), figures[i], true, 2.2f, AtlasText::WriteMode::Center,
+                             W::CENTER, {0, 0}, figures[i], tints[i])
+                  : W::Label(countdown->transform(), figures[i], true, 1.8f, AtlasText::WriteMode::Center,
+                             W::CENTER, {0, 0}, Entry(TEXTS, CountdownText::Go), tints[i]);
         label->gameObject()->SetActive(false);
         const float from = FIGURE_SECONDS * static_cast<float>(i);
         const float to = i < 3 ? from + FIGURE_SECONDS : START_LENGTH;

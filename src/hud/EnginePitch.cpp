@@ -16,7 +16,7 @@ float EnginePitch::Read() {
         m_sound.Find(rider->gameObject());
         m_pitch = 1.0f;
     }
-    if (const IPlayerEngineSound* sound = m_sound.Get()) return Mathf::Max(0.0f, sound->EnginePitch());
+    if (const IPlayerSound* sound = m_sound.Get()) return Mathf::Max(0.0f, sound->EnginePitch());
     const std::uint64_t frame = Time::frameCount();
     if (m_frame != frame) {
         m_frame = frame;

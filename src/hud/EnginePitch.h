@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/Ref.h"
-#include "rider/IPlayerEngineSound.h"
+#include "rider/IPlayerSound.h"
 #include "rider/RiderPart.h"
 
 namespace zorbel {
@@ -23,7 +23,7 @@ private:
     float Model(const Player& rider);
 
     Ref<Player> m_rider;
-    RiderPart<IPlayerEngineSound> m_sound;
+    RiderPart<IPlayerSound> m_sound;
     float m_pitch = 1.0f;
     std::uint64_t m_frame = std::numeric_limits<std::uint64_t>::max();
 };

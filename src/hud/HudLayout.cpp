@@ -24,6 +24,7 @@
 #include "hud/UI/Controls/Speed.h"
 #include "hud/UI/Controls/WheelieBar.h"
 #include "hud/UI/GamePoster.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 
@@ -33,6 +34,9 @@ namespace {
 
 using W = HudWidgets;
 using Mode = AtlasText::WriteMode;
+
+enum class HudText { KmLeft, KmPerHour, Km };
+constexpr PageText TEXTS[] = {{"hud_km_left", "KM LEFT"}, {"hud_km_per_hour", "KM/H"}, {"hud_km", "KM"}};
 
 const Color HEALTH_GREEN{0.35f, 0.95f, 0.42f};
 const Color HELMET_BLUE{0.45f, 0.8f, 1.0f};
@@ -116,7 +120,8 @@ void Clock(Transform* root) {
         W::Label(root, "Time", false, 0.92f, Mode::Right, W::TOP, {-160, -78}, "0:00.0"));
     On<UI::Controls::RoadLenght>(
         W::Label(root, "Road Left", false, 0.42f, Mode::Left, W::TOP, {0, -166}, "0.0"));
-    W::Label(root, "Road Left Unit", true, 0.3f, Mode::Right, W::TOP, {54, -168}, "KM LEFT", SOFT);
+    W::Label(root, "Road Left Unit", true, 0.3f, Mode::Right, W::TOP, {54, -168},
+             Entry(TEXTS, HudText::KmLeft), SOFT);
 }
 
 void Score(Transform* root) {
@@ -152,9 +157,11 @@ void Speedometer(Transform* root) {
     GameObject* needle = UiFactory::CreateElement("Rev Needle", d, W::CENTER, {0, 0}, {8, size * 0.45f});
     needle->AddComponent<UI::Controls::RmpArrow>()->arc = arc;
     On<UI::Controls::Speed>(W::Label(d, "Speed", false, 0.78f, Mode::Center, W::CENTER, {0, 14}, "0"));
-    W::Label(d, "Speed Unit", true, 0.24f, Mode::Center, W::CENTER, {0, -48}, "KM/H", SOFT);
+    W::Label(d, "Speed Unit", true, 0.24f, Mode::Center, W::CENTER, {0, -48},
+             Entry(TEXTS, HudText::KmPerHour), SOFT);
     On<UI::Controls::Odo>(W::Label(root, "Odometer", false, 0.3f, Mode::Left, W::BOTTOM, {-170, 30}, "0"));
-    W::Label(root, "Odometer Unit", true, 0.22f, Mode::Right, W::BOTTOM, {-146, 29}, "KM", SOFT);
+    W::Label(root, "Odometer Unit", true, 0.22f, Mode::Right, W::BOTTOM, {-146, 29},
+             Entry(TEXTS, HudText::Km), SOFT);
 
     Image* frame = nullptr;
     Image* wheelie = W::Bar(root, "Wheelie", W::BOTTOM, {160, 24}, {44, 200}, WHEELIE_ORANGE,

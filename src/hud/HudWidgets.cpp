@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiFactory.h"
+#include "ui/lang/TraductionAtlasText.h"
 
 namespace zorbel {
 
@@ -13,15 +14,18 @@ AtlasText* HudWidgets::Label(Transform* parent, const std::string& name, bool ti
     GameObject* go = UiFactory::CreateElement(name, parent, anchor, position, {10, 10});
     UiFactory::Rect(go)->SetPivot(anchor);
     auto* label = go->AddComponent<AtlasText>();
-    label->SetRaycastTarget(false);
-    label->font = title ? ArcadeFonts::Title() : ArcadeFonts::Hud();
-    label->scale = scale;
-    label->mode = mode;
-    label->offset =
-        ArcadeFonts::OffsetFor(title ? ArcadeFonts::TITLE_STYLE : ArcadeFonts::HUD_STYLE, scale, mode);
+    ArcadeFonts::Dress(*label, title, scale, mode);
     label->text = text;
     label->SetColor(color);
     label->RefreshText();
+    return label;
+}
+
+AtlasText* HudWidgets::Label(Transform* parent, const std::string& name, bool title, float scale,
+                             AtlasText::WriteMode mode, Vector2 anchor, Vector2 position,
+                             const PageText& text, const Color& color) {
+    AtlasText* label = Label(parent, name, title, scale, mode, anchor, position, SayText(text), color);
+    TraductionAtlasText::Bind(label, text);
     return label;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
+#include "ui/PageText.h"
 #include "ui/art/fonts/ArcadeFonts.h"
 #include "ui/text/AtlasText.h"
 
@@ -27,6 +28,10 @@ public:
     static AtlasText* Label(Transform* parent, const std::string& name, bool title, float scale,
                             AtlasText::WriteMode mode, Vector2 anchor, Vector2 position,
                             const std::string& text, const Color& color = Color::white);
+    /// The same with a page's words, shown in the player's language and again whenever it changes.
+    static AtlasText* Label(Transform* parent, const std::string& name, bool title, float scale,
+                            AtlasText::WriteMode mode, Vector2 anchor, Vector2 position, const PageText& text,
+                            const Color& color = Color::white);
     /// A picture from the UI atlas, centred on `anchor` + `position`.
     static Image* Icon(Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor,
                        Vector2 position, Vector2 size, const Color& color = Color::white);

@@ -158,8 +158,8 @@ PosterArt::PosterArt() {
         std::u32string_view wheelie, begin, end;
     };
     const Words languages[] = {{ENGLISH, U"WHEELIE!", U"FAST ZONE", U"ZONE END"},
-                               {SPANISH, U"CABALLITO!", U"ZONA RÁPIDA", U"FIN DE ZONA"},
-                               {FRENCH, U"WHEELING!", U"ZONE RAPIDE", U"FIN DE ZONE"},
+                               {SPANISH, U"¡CABALLITO!", U"ZONA RÁPIDA", U"FIN DE ZONA"},
+                               {FRENCH, U"WHEELING !", U"ZONE RAPIDE", U"FIN DE ZONE"},
                                {PORTUGUESE, U"EMPINADA!", U"ZONA RÁPIDA", U"FIM DA ZONA"}};
     for (const Words& w : languages) {
         const std::string tag = " " + std::to_string(w.language);

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "hud/UI/PosterType.h"
-#include "progress/GamePrefs.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -18,7 +18,7 @@ void PosterDisplay::SetPicture(const std::shared_ptr<Sprite>& sprite) {
 void PosterDisplay::SetPosterKind(int kind) {
     ++m_splats;
     if (Animator* a = animator.Get()) a->SetTrigger(SPLAT_ID());
-    const std::int32_t language = GamePrefs::Language();
+    const std::int32_t language = LanguageManager::Shown();
     switch (static_cast<UI::PosterType>(kind)) {
     case UI::PosterType::FatZoneBegin:
     case UI::PosterType::FatZoneEnd: {

@@ -20,10 +20,12 @@
 #include "rider/PlayerBoost.h"
 #include "rider/PlayerEngine.h"
 #include "rider/PlayerJump.h"
+#include "rider/PlayerModelControl.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerObstacle.h"
 #include "rider/PlayerRoadIndex.h"
+#include "rider/PlayerShadow.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
 #include "rider/RiderProgress.h"
@@ -143,8 +145,11 @@ Rigidbody* Player::GetRigidbody() const {
 NavMeshAgent* Player::GetNavMeshAgent() const {
     return m_agent.Get();
 }
-IPlayerPresentation* Player::GetPlayerPresentation() const {
-    return m_presentation.Get();
+PlayerModelControl* Player::GetPlayerModelControl() const {
+    return m_modelControl.Get();
+}
+PlayerShadow* Player::GetPlayerShadow() const {
+    return m_shadow.Get();
 }
 IPlayerSound* Player::GetPlayerAudio() const {
     return m_sound.Get();
@@ -162,8 +167,10 @@ void Player::FindParts() {
     m_boost = GetComponent<PlayerBoost>();
     m_body = GetComponent<Rigidbody>();
     m_agent = GetComponent<NavMeshAgent>();
+    m_modelControl = GetComponent<PlayerModelControl>();
+    m_shadow = GetComponentInChildren<PlayerShadow>(true);
     m_effects.Find(&go);
-    m_presentation.Find(&go);
+    m_model.Find(&go);
     m_sound.Find(&go);
 
     m_accelerateListeners.Find(go);
@@ -265,7 +272,7 @@ void Player::LandingTest(const Vector3& translation) {
     if (distance > Mathf::Abs(translation.y) && distance >= 1.0f) return;
     if (NavMeshAgent* agent = m_agent.Get()) agent->SetEnabled(true);
     Effect(PlayerParticlesActions::Land);
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetLand();
+    if (IRiderModel* model = m_model.Get()) model->SetLand();
 }
 
 void Player::WheelieEndOrFall() {
@@ -355,9 +362,7 @@ void Player::OnCollisionExit(const Collision&) {
 void Player::Crash(const Collision& collision) {
     const IPlayerHazard& hazard = *HazardOf(collision.collider);
     if (IPlayerSound* sound = m_sound.Get()) sound->PlayCrashSound();
-    if (IPlayerPresentation* presentation = m_presentation.Get()) {
-        presentation->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
-    }
+    RiderProgress::Current().AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
     RiderProgress::Current().SetCrash();
     PlayerShield* shield = m_shieldPart.Get();
     const bool invulnerable = shield && shield->DisableDamage();
@@ -444,12 +449,12 @@ Routine Player::MineWindow() {
 }
 
 Routine Player::Invulnerability() {
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(true);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(true);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(true);
     ObstacleCollisionsSwitch = false;
     co_await WaitForSeconds(invincibleDuration);
     ObstacleCollisionsSwitch = true;
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(false);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(false);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(false);
 }
 

@@ -17,13 +17,13 @@
 #include "rider/IPlayerEngineInput.h"
 #include "rider/IPlayerJump.h"
 #include "rider/IPlayerNitro.h"
-#include "rider/IPlayerPresentation.h"
 #include "rider/IPlayerShield.h"
 #include "rider/IPlayerSound.h"
 #include "rider/IPlayerSpecial.h"
 #include "rider/IPlayerSteer.h"
 #include "rider/IPlayerWheelie.h"
 #include "rider/IRiderControl.h"
+#include "rider/IRiderModel.h"
 #include "rider/PlayerParticlesActions.h"
 #include "rider/RiderPart.h"
 
@@ -33,9 +33,11 @@ class NavMeshAgent;
 class PlayerBoost;
 class PlayerEngine;
 class PlayerJump;
+class PlayerModelControl;
 class PlayerNavMesh;
 class PlayerNitro;
 class PlayerRoadIndex;
+class PlayerShadow;
 class PlayerShield;
 class PlayerWilly;
 class Rigidbody;
@@ -161,7 +163,8 @@ public:
     PlayerBoost* GetPlayerBoost() const;
     Rigidbody* GetRigidbody() const;
     NavMeshAgent* GetNavMeshAgent() const;
-    IPlayerPresentation* GetPlayerPresentation() const;
+    PlayerModelControl* GetPlayerModelControl() const;
+    PlayerShadow* GetPlayerShadow() const;
     /// The rider's sound, or null for a silent rider.
     IPlayerSound* GetPlayerAudio() const;
 
@@ -253,8 +256,10 @@ private:
     Ref<PlayerBoost> m_boost;
     Ref<Rigidbody> m_body;
     Ref<NavMeshAgent> m_agent;
+    Ref<PlayerModelControl> m_modelControl;
+    Ref<PlayerShadow> m_shadow;
     RiderPart<IPlayerEffects> m_effects;
-    RiderPart<IPlayerPresentation> m_presentation;
+    RiderPart<IRiderModel> m_model;
     RiderPart<IPlayerSound> m_sound;
 
     Listeners<IPlayerAccelerate> m_accelerateListeners;

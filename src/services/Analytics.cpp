@@ -29,17 +29,7 @@ std::string Analytics::GetSceneNameAndIndex(std::string_view sceneName) {
 }
 
 const char* Analytics::BoostName(BoostType type) {
-    switch (type) {
-    case BoostType::GodHand:
-        return "GodHand";
-    case BoostType::Nitro:
-        return "Nitro";
-    case BoostType::UFO:
-        return "UFO";
-    case BoostType::Teleport:
-        return "Teleport";
-    }
-    return "";
+    return ToString(type);
 }
 
 void Analytics::OpenLevel(std::string_view sceneName) {

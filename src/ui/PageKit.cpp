@@ -2,6 +2,7 @@
 
 #include "engine/ui/SafeArea.h"
 #include "ui/art/UiAtlas.h"
+#include "ui/lang/TraductionUIText.h"
 
 namespace zorbel::PageKit {
 
@@ -61,6 +62,33 @@ Image* PillImage(Transform* parent, const std::string& name, const std::string& 
                           TextAnchor::MiddleCenter, Color::white, 3.5f)
         ->SetRaycastTarget(false);
     return image;
+}
+
+Transform* Panel(Transform* parent, const PageText& title, Vector2 position, Vector2 size) {
+    // Named by its English, whatever language it shows.
+    Transform* panel = Panel(parent, title.english, position, size);
+    if (Transform* heading = panel->Find("Title"))
+        Translate(heading->gameObject()->GetComponent<Text>(), title);
+    return panel;
+}
+
+Text* Label(Transform* parent, const std::string& name, const PageText& text, float size, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor alignment, const Color& color) {
+    Text* label = Label(parent, name, SayText(text), size, anchor, position, box, alignment, color);
+    Translate(label, text);
+    return label;
+}
+
+Image* PillImage(Transform* parent, const std::string& name, const PageText& label, const std::string& hue,
+                 Vector2 anchor, Vector2 position, Vector2 size) {
+    Image* image = PillImage(parent, name, SayText(label), hue, anchor, position, size);
+    if (Transform* text = image->transform()->Find("Label"))
+        Translate(text->gameObject()->GetComponent<Text>(), label);
+    return image;
+}
+
+void Translate(Text* label, const PageText& text) {
+    TraductionUIText::Bind(label, text);
 }
 
 void FocusRing(Selectable* control, Vector2 size) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 
 namespace zorbel {
@@ -40,6 +41,17 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 /// The image of a pill button (hue: green, orange, blue, red) centred at `position`, with its label.
 Image* PillImage(Transform* parent, const std::string& name, const std::string& label, const std::string& hue,
                  Vector2 anchor, Vector2 position, Vector2 size);
+
+// The same with a page's text: shown in the player's language, again whenever it changes, and made smaller
+// where a language needs more room than the box has.
+Transform* Panel(Transform* parent, const PageText& title, Vector2 position, Vector2 size);
+Text* Label(Transform* parent, const std::string& name, const PageText& text, float size, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter,
+            const Color& color = Color::white);
+Image* PillImage(Transform* parent, const std::string& name, const PageText& label, const std::string& hue,
+                 Vector2 anchor, Vector2 position, Vector2 size);
+/// Keeps `label` showing `text` in the player's language.
+void Translate(Text* label, const PageText& text);
 /// The image of a round button with an icon, centred at `position`.
 Image* RoundImage(Transform* parent, const std::string& name, const std::string& icon, const std::string& hue,
                   Vector2 anchor, Vector2 position, float size);
@@ -65,6 +77,14 @@ B* First(B* control) {
 /// its focus ring.
 template <typename B>
 B* PillButton(Transform* parent, const std::string& name, const std::string& label, const std::string& hue,
+              Vector2 anchor, Vector2 position, Vector2 size = {440, 110}) {
+    B* button =
+        PillImage(parent, name, label, hue, anchor, position, size)->gameObject()->template AddComponent<B>();
+    FocusRing(button, size);
+    return button;
+}
+template <typename B>
+B* PillButton(Transform* parent, const std::string& name, const PageText& label, const std::string& hue,
               Vector2 anchor, Vector2 position, Vector2 size = {440, 110}) {
     B* button =
         PillImage(parent, name, label, hue, anchor, position, size)->gameObject()->template AddComponent<B>();

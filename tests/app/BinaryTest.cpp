@@ -130,6 +130,24 @@ TEST(BinaryTest, HelpListsTheOptionsAndExitsZero) {
     EXPECT_NE(run.output.find("--frames N"), std::string::npos);
 }
 
+// Asked for a window with no display to open it on, the game says how to get one and what runs without one,
+// and stops there instead of logging an error and running headless unasked; headless runs need no display.
+TEST(BinaryTest, WithoutADisplayTheGameSaysWhatToRunInstead) {
+    const apptest::FreshDataDir data("no-display");
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    GameRun run =
+        apptest::RunCommand(noDisplay + ZORBEL_BINARY + " --level Desert01 " + data.option() + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* advice : {"no display", "--headless", "race simulator", "--screenshot"})
+        EXPECT_NE(run.output.find(advice), std::string::npos) << advice << "\n" << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("headless for"), std::string::npos) << run.output;
+
+    run =
+        apptest::RunCommand(noDisplay + ZORBEL_BINARY + " --headless --frames 5 " + data.option() + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST(BinaryTest, UnusableDataFolderIsReportedAndTheGameStillRuns) {
     // A regular file where the data folder should be.
     auto file = std::filesystem::temp_directory_path() / "zorbel-not-a-folder";

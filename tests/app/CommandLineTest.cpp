@@ -88,6 +88,21 @@ TEST(CommandLineTest, VsyncIsZeroOneOrTwo) {
     }
 }
 
+TEST(CommandLineTest, QualityIsLowMediumOrHighAndUnsetByDefault) {
+    EXPECT_FALSE(ParseCommandLine({}).options.quality);
+    const std::pair<const char*, Quality> good[] = {
+        {"low", Quality::Low}, {"medium", Quality::Medium}, {"high", Quality::High}};
+    for (const auto& [name, quality] : good) {
+        ParseResult r = ParseCommandLine({"--quality", name});
+        ASSERT_TRUE(r.ok()) << name;
+        EXPECT_EQ(r.options.quality, quality) << name;
+    }
+    for (const std::string bad : {"ultra", "High", "", "2"}) {
+        ParseResult r = ParseCommandLine({"--quality=" + bad});
+        EXPECT_EQ(r.error, "--quality needs low, medium or high, not '" + bad + "'");
+    }
+}
+
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     struct Case {
         std::vector<std::string> args;
@@ -124,7 +139,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option :
          {"--help", "--headless", "--frames", "--level", "--seed", "--content-dir", "--data-dir", "--json",
-          "--screenshot", "--bench-render", "--size", "--vsync", "--fullscreen"})
+          "--screenshot", "--bench-render", "--size", "--vsync", "--fullscreen", "--quality"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

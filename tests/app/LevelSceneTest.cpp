@@ -168,7 +168,9 @@ TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
     ASSERT_TRUE(Road::instance);
     ASSERT_TRUE(Road::instance->rails);
     EXPECT_EQ(Road::instance->rails->size(), 3u);
-    EXPECT_NEAR(Road::CoinsLength(), definition->finishDistance, 20.0f);
+    // The coin line weaves inside the road, so on a long winding road it runs a little longer than the road.
+    EXPECT_NEAR(Road::CoinsLength(), definition->finishDistance,
+                std::max(20.0f, 0.005f * definition->finishDistance));
     EXPECT_TRUE(GameObject::Find(LevelScene::START_NAME));
     GameObject* finish = GameObject::Find(LevelScene::FINISH_NAME);
     ASSERT_TRUE(finish);

@@ -40,7 +40,8 @@ TEST(ProgressFlowTest, AnUnusedDataFolderIsReportedEmptyAndLeftUnmade) {
 
 TEST(ProgressFlowTest, AFinishedRaceIsInTheRecordOnTheNextStart) {
     FreshDataDir data("finished");
-    GameRun first = RunGameBinary(data.option() + " --headless --autopilot --json --level Desert01", false);
+    GameRun first =
+        RunGameBinary(data.option() + " --headless --autopilot --json --level Desert01 --seed 2", false);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     nlohmann::json race = LastJsonLine(first.output);
     ASSERT_EQ(race["result"], "finished") << first.output;

@@ -18,11 +18,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "flow/RecordRiderProgress.h"
 #include "progress/GamePrefs.h"
+#include "progress/GoogleStats.h"
 #include "progress/ProgressBootstrap.h"
 #include "rider/HelmetManager.h"
 #include "rider/Player.h"
 #include "rider/PlayerEngine.h"
 #include "rider/PlayerJump.h"
+#include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerShield.h"
 #include "rider/RiderProgress.h"
@@ -45,10 +47,10 @@ protected:
     }
 
     /// Loads the first level's scene with the record as it stands and returns its rider.
-    Player* Race() {
-        LevelFlow::StandIn().level = *catalog.Find("Desert01");
+    Player* Race(const char* level = "Desert01") {
+        LevelFlow::StandIn().level = *catalog.Find(level);
         catalog.RegisterScenes(true);
-        SceneManager::LoadScene("Desert01");
+        SceneManager::LoadScene(level);
         engine.Frame(1.0f / 60.0f);
         engine.Frame(1.0f / 60.0f);
         return Player::instance;
@@ -122,6 +124,34 @@ TEST_F(RaceFromRecordTest, TheRiderCannotLeaveTheRoadAtEitherEnd) {
     engine.Frame(1.0f / 60.0f);
     ASSERT_LT(Vector3::Distance(rider->transform()->position(), nearEnd), 5.0f);
     ride("at the far end");
+}
+
+// The city's wide pale strips beside the road are verges, not two free lanes: a rider on one is on a road
+// edge, slows and counts an edge crash.
+TEST_F(RaceFromRecordTest, TheCitysSidewalksAreVerges) {
+    Player* rider = Race("City01");
+    ASSERT_NE(rider, nullptr);
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(1.0f / 60.0f); // the rider is on its start, its ground follower on again
+    const std::vector<Vector3>& centre = (*Road::instance->rails)[Road::CENTER_RAIL_INDEX].points;
+    const std::vector<Vector3>& right = (*Road::instance->rails)[Road::RAIL_COUNT - 1].points;
+    ASSERT_GT(centre.size(), 40u);
+    // Well down the road, just outside the right lane's rail.
+    const Vector3 across = (right[30] - centre[30]).normalized();
+    const Vector3 sidewalk = right[30] + across * 2.5f;
+    rider->transform()->SetPosition(sidewalk);
+    ASSERT_TRUE(rider->GetComponent<NavMeshAgent>()->Warp(sidewalk));
+    rider->SetYaw(Quaternion::LookRotation(centre[31] - centre[30]).eulerAngles().y);
+    Game::SetStatus(GameStatus::Playing);
+    bool edge = false;
+    for (int frame = 0; frame < 30 && !edge; ++frame) {
+        rider->SetAccelerate(true);
+        engine.Frame(1.0f / 60.0f);
+        edge = rider->GetComponent<PlayerNavMesh>()->GetRoadEdge() != RoadEdge::None;
+    }
+    EXPECT_TRUE(edge);
+    engine.Frame(1.0f / 60.0f); // the speed model reads the edge in the frame after it is found
+    EXPECT_TRUE(GoogleStats::crashEdge);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "app/LevelCatalog.h"
 #include "app/race/RaceTraffic.h"
+#include "app/race/TrafficDressing.h"
 #include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TempFolder.h"
 #include "traffic/Enemy.h"
 #include "traffic/EnemyDie.h"
 #include "traffic/EnemySpawner.h"
@@ -26,7 +28,8 @@ TEST(RaceTrafficTest, EveryKindOfEveryWorldSlidesWhereItCanBeSeen) {
             LevelFlow::StandIn().level = *catalog.Find(name);
             RaceTraffic traffic;
             traffic.Load(ZORBEL_CONTENT_DIR);
-            EnemySpawner* spawner = traffic.Start(GameObject::Create("Race"));
+            const auto definition = catalog.FindDefinition(name);
+            EnemySpawner* spawner = traffic.Start(GameObject::Create("Race"), definition->Look());
             ASSERT_NE(spawner, nullptr);
             ASSERT_FALSE(spawner->enemies.empty()) << name;
             for (const EnemySpawner::Rate& rate : spawner->enemies) {
@@ -39,6 +42,24 @@ TEST(RaceTrafficTest, EveryKindOfEveryWorldSlidesWhereItCanBeSeen) {
             }
         }
     }
+}
+
+// The traffic's look comes from the content folder the game was given, like its tables, not from the source
+// tree an installed game doesn't have.
+TEST(RaceTrafficTest, TheLookIsReadFromTheContentFolderTheTablesCameFrom) {
+    TempFolder content;
+    const std::filesystem::path shipped = ZORBEL_CONTENT_DIR;
+    std::filesystem::copy_file(shipped / "traffic.json", content.Path() / "traffic.json");
+    std::string effects = ReadBytes(shipped / "traffic-effects.json");
+    const std::string brake = "\"brake\": \"#FF2828\"";
+    ASSERT_NE(effects.find(brake), std::string::npos);
+    effects.replace(effects.find(brake), brake.size(), "\"brake\": \"#00FF00\"");
+    WriteBytes(content.Path() / "traffic-effects.json", effects);
+
+    Engine engine;
+    RaceTraffic traffic;
+    traffic.Load(content.Path());
+    EXPECT_EQ(TrafficDressing::Effects().brakeLight, Color::FromBytes(0, 255, 0));
 }
 
 } // namespace

@@ -29,10 +29,11 @@ std::filesystem::path Write(const std::string& name, const std::string& text) {
     return file;
 }
 
-// The first start, on the keys alone: the privacy prompt, then four presses of Enter to the first race (each
-// page opens on its main action), then out through the pause page to the level map.
+// The first start, on the keys alone: the privacy prompt, then Enter through the pages to the first race
+// (each page opens on its main action; the first run's control chooser and tutorial on the way), then out
+// through the pause page to the level map.
 // The menus' sound plays in this mode too, so a script's run can be recorded.
-TEST(UiScriptTest, ANewPlayerReachesTheFirstRaceInFourPressesAndComesBackToTheMap) {
+TEST(UiScriptTest, ANewPlayerReachesTheFirstRaceOnTheKeysAloneAndComesBackToTheMap) {
     FreshDataDir data("first-start");
     const auto wav = data.path().parent_path() / ("zorbel-ui-" + std::to_string(::getpid()) + ".wav");
     const GameRun run =

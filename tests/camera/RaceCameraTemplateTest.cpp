@@ -21,7 +21,10 @@ TEST_F(RaceCameraTemplateTest, ACopyOfTheTemplateIsTheMainCameraAndChasesTheRide
     EXPECT_EQ(copy->layer(), LayerMask::NameToLayer("Camera"));
     EXPECT_FALSE(copy->GetComponent<Rigidbody>()->useGravity());
     EXPECT_NE(copy->GetComponent<CameraFov>(), nullptr);
-    EXPECT_TRUE(VecNear(copy->transform()->position(), {0.0f, 7.0f, 42.0f}));
+    // Behind and above the rider by the template's framing.
+    EXPECT_TRUE(
+        VecNear(copy->transform()->position(), {0.0f, copyFollow->height, 50.0f - copyFollow->distance}));
+    EXPECT_LT(copyFollow->distance, 6.0f) << "close enough that the motorcycle fills the picture";
     EXPECT_EQ(copy->GetComponent<Camera>()->farClipPlane(), CLIP);
 }
 

@@ -97,6 +97,7 @@ TEST_F(InGameTest, AWatchedVideoResurrectsOnceAndAFailedOneEndsOnTheHealthPage) 
     EXPECT_EQ(resurrections, 1);
     EXPECT_EQ(Game::Status(), GameStatus::Playing);
     EXPECT_FALSE(Loaded(FlowScenes::PROMPT_RESURRECT));
+    EXPECT_EQ(audio.calls.back(), "UnMuteSFX") << "a rider brought back rides with its sounds";
 }
 
 TEST_F(InGameTest, LosingTheFocusPausesARunningRaceOnly) {
@@ -182,6 +183,18 @@ TEST_F(InGameTest, TheLevelsEndUnlocksTheAchievementsItsRaceEarned) {
     const CanvasGroup* group = page->GetComponentInChildren<CanvasGroup>(true);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->alpha, 0.0f);
+}
+
+TEST_F(InGameTest, TheSkinAchievementFollowsTheCharactersSkinOrUnderTheCanvasHudTheHelmets) {
+    auto skinned = [&] {
+        return std::count(services.calls.begin(), services.calls.end(),
+                          std::string("Achievement ") + InGame::SKIN_ACHIEVEMENT);
+    };
+    GamePrefs::SetCharacterSkinHelmet(GamePrefs::Character(), 2);
+    InGame::RecordLevelDone(false);
+    EXPECT_EQ(skinned(), 0) << "a helmet is not a character skin";
+    InGame::RecordLevelDone(true);
+    EXPECT_EQ(skinned(), 1);
 }
 
 TEST_F(InGameTest, ABoardOverLockedMissingOrDamagedLevelsReportsNothing) {

@@ -149,6 +149,19 @@ TEST_F(PagesTest, TheErrorPageShowsItsMessageAndItsOkRunsTheActionOrClosesThePag
     EXPECT_FALSE(Loaded(FlowScenes::ERROR_PAGE)) << "a page with no action must still let the player go";
 }
 
+TEST_F(PagesTest, AConfirmationAskedTwiceRunsOnlyItsLastActionAndOnlyOnce) {
+    int first = 0, second = 0;
+    LevelManager::Confirm([&] { ++first; });
+    Frames(3);
+    LevelManager::Confirm([&] { ++second; }); // asked again before the answer
+    Frames(3);
+    ASSERT_NE(QuitUI::instace.Get(), nullptr);
+    QuitUI::instace->Close();
+    QuitUI::instace->Close();
+    EXPECT_EQ(first, 0) << "an action set once is never added to another";
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(PagesTest, TheMuteButtonSwitchesTheSavedMusicSetting) {
     LevelManager::LoadPause();
     Frame();

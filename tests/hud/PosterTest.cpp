@@ -1,6 +1,8 @@
 #include "HudFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "hud/InGamePoster.h"
 #include "hud/PosterArt.h"
+#include "hud/TriggerSetPoster.h"
 #include "hud/UI/GamePoster.h"
 #include "progress/GamePrefs.h"
 
@@ -65,6 +67,24 @@ TEST_F(PosterTest, EachKindShowsItsPictureInTheStoredLanguage) {
     GamePrefs::SetLanguage(99); // a language with no pictures: the words' poster shows none
     poster->SetPoster(UI::PosterType::Wheelie);
     EXPECT_EQ(poster->posterImage->sprite(), nullptr);
+}
+
+// A level's fast-zone trigger flashes its poster when the rider rides in, and not for anything else.
+TEST_F(PosterTest, ALevelsTriggerFlashesItsPosterForTheRiderOnly) {
+    GameObject* zone = GameObject::Create("fast zone");
+    auto* trigger = zone->AddComponent<TriggerSetPoster>();
+    trigger->poster = UI::PosterType::FatZoneBegin;
+    auto* stranger = GameObject::Create("truck")->AddComponent<BoxCollider>();
+    trigger->OnTriggerEnter(*stranger);
+    EXPECT_EQ(poster->splats(), 0);
+    Collider* rider = player->GetComponentInChildren<Collider>();
+    ASSERT_NE(rider, nullptr);
+    trigger->OnTriggerEnter(*rider);
+    EXPECT_EQ(poster->splats(), 1);
+    EXPECT_EQ(poster->iconImage->sprite(), poster->fastZoneBeginIcon);
+    trigger->poster = UI::PosterType::None; // an unset trigger shows nothing
+    trigger->OnTriggerEnter(*rider);
+    EXPECT_EQ(poster->splats(), 1);
 }
 
 // The splat shows the picture for a while and takes it away again.

@@ -98,8 +98,10 @@ TEST_F(PlayerCrashTest, ACrashCostsHealthSpeedAndHeadingUnlessProtected) {
         EXPECT_EQ(player->CrashOn(), c.crashWindow);
         EXPECT_EQ(hazardCollider->enabled(), c.kind != PlayerHazardKind::Obstacle);
         EXPECT_TRUE(progress.crash) << "the race's statistics flag is raised";
+        EXPECT_EQ(progress.crashSteps, Player::CRASH_ACHIEVEMENT_STEPS) << "the crash achievement moves on";
         progress.crash = false;
-        std::vector<std::string> calls = {"CrashSound", "CrashAchievement 10"};
+        progress.crashSteps = 0;
+        std::vector<std::string> calls = {"CrashSound"};
         if (c.crashWindow) {
             calls.push_back("Blink 1");
             EXPECT_TRUE(shield->DisableDamage());

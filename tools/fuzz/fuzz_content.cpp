@@ -1,6 +1,6 @@
 // Fuzzes the readers of the content tables with inputs up to their own size limit. The first byte picks the
-// table (motorcycles, riders, traffic, traffic effects, items, powers, an animation graph), the rest is the
-// file's text: any text must give tables or a refusal, never a crash.
+// table (motorcycles, riders, traffic, traffic effects, items, powers, an animation graph, a language), the
+// rest is the file's text: any text must give tables or a refusal, never a crash.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "rider/RiderTemplates.h"
 #include "traffic/TrafficEffectsLoader.h"
 #include "traffic/TrafficTablesLoader.h"
+#include "ui/lang/LanguageKey.h"
+#include "ui/lang/LanguageSet.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Refusals are logged by the million here: keep them off the console (no level is above this).
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zorbel;
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         MotorcycleTablesLoader().LoadText(text, "motorcycles.json");
         break;
@@ -55,6 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 6: {
         std::vector<std::string> errors;
         AnimatorControllerLoader::LoadText(text, "graph.json", &errors);
+        break;
+    }
+    case 7: {
+        if (text.size() > LanguageSet::MAX_FILE_BYTES) break;
+        const LanguageSet set = LanguageSet::Read("xx.lang", text);
+        // Every key it keeps is in its stored form, and every line it read finds a text.
+        for (const auto& [key, value] : set.traductions)
+            if (LanguageKey::ForTable(key) != key) __builtin_trap();
+        for (const LanguageSet::DataElement& element : set.m_keys)
+            if (element.key.find('\n') == std::string::npos && element.key.find('<') == std::string::npos &&
+                element.key.find('\r') == std::string::npos && !set.Find(LanguageKey::ForLookup(element.key)))
+                __builtin_trap();
         break;
     }
     }

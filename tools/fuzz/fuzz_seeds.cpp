@@ -83,5 +83,8 @@ int main(int argc, char** argv) {
     for (const char* graph : {"pickup.json", "traffic-vehicle.json"})
         Put(root / "content" / (std::string("graph-") + graph),
             std::string(1, '\x06') + Read(content / "animation" / graph));
+    for (const char* table : {"en.lang", "es.lang", "fr.lang", "pt.lang"})
+        Put(root / "content" / (std::string("lang-") + table),
+            std::string(1, '\x07') + Read(content / "lang" / table));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LevelCatalog.h"
+#include "app/view/NoDisplay.h"
 #include "app/view/RoadTourCamera.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
@@ -100,10 +101,13 @@ int ResultsPreview::Run(Engine& engine, const CommandLine& options, const LevelC
     ViewOptions view = ViewOptions::From(options, {});
     if (options.screenshot) return ViewRunner::RunScreenshot(engine, view);
     if (options.benchRender) return ViewRunner::RunBenchRender(engine, view);
-    if (options.headless || ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+    if (options.headless) {
         const std::int64_t frames = options.frames.value_or(CommandLine::DEFAULT_HEADLESS_FRAMES);
         for (std::int64_t i = 0; i < frames; ++i)
             engine.Frame(TimeState::FIXED_DELTA_TIME);
+    } else if (ViewRunner::RunWindowed(engine, view) == ViewRunner::NO_DISPLAY) {
+        NoDisplay::Say();
+        return 1;
     }
     return 0;
 }

@@ -12,11 +12,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/FirstSelected.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui/BaseButton.h"
@@ -268,24 +265,8 @@ void UiGallery::Build(Scene&) {
 
     // Right: the powers and icons in a scrolling grid.
     Transform* right = Panel(root, "POWERS & ICONS", TOP_RIGHT, {-24, -136}, {540, 700});
-    GameObject* viewport = F::CreateStretched("Viewport", right, 0.0f);
-    F::Rect(viewport)->SetOffsetMin(Vector2(24, 24));
-    F::Rect(viewport)->SetOffsetMax(Vector2(-24, -84));
-    viewport->AddComponent<RectMask>();
-    Image* catcher = viewport->AddComponent<Image>(); // catches drags between the cards
-    catcher->SetSprite(UiAtlas::Get().sprite("white"));
-    catcher->SetColor(Color(1, 1, 1, 0.0f));
-    GameObject* content = GameObject::Create("Content", viewport->transform());
-    F::Rect(content)->SetAnchors(Vector2(0, 1), Vector2(1, 1));
-    F::Rect(content)->SetPivot(Vector2(0.5f, 1));
-    F::Rect(content)->SetSizeDelta(Vector2(0, 0));
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = Vector2(150, 160);
-    grid->spacing = Vector2(12, 12);
-    grid->padding = Vector4(8, 8, 8, 8);
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
-    grid->fitHeight = true;
+    GameObject* content = F::CreateScrollGrid(right, Vector2(24, 24), Vector2(-24, -84), Vector2(150, 160),
+                                              Vector2(12, 12), Vector4(8, 8, 8, 8), 3);
     const std::pair<const char*, const char*> cards[] = {
         {"icon_godhand", "GOD HAND"},  {"icon_rocket", "NITRO"},    {"icon_ufo", "UFO"},
         {"icon_teleport", "TELEPORT"}, {"icon_coin", "COINS"},      {"icon_skull", "SKULLS"},
@@ -295,9 +276,6 @@ void UiGallery::Build(Scene&) {
         {"icon_star", "STAR"},         {"icon_check", "DONE"},      {"icon_clock", "TIME"}};
     for (const auto& [icon, label] : cards)
         Card(content->transform(), icon, label);
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->SetContent(F::Rect(content));
 
     // Bottom: the race's hold buttons, each finger its own; the race drives them from the keys, so they
     // never take the focus.

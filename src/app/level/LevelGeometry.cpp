@@ -273,16 +273,14 @@ struct SceneryStretch {
 };
 
 void BuildScenery(const std::vector<SceneryStretch>& stretches, const LevelDefinition& def,
-                  LevelGeometry& g) {
+                  const ModelLook& look, LevelGeometry& g) {
     const WorldPalette& palette = WorldPalette::For(def.world);
     if (def.sceneryDensity <= 0.0f || palette.scenery.empty()) return;
-    const bool night = SceneryModels::IsNight(def.world);
     // Half the widest side of each model: how far it reaches from where it stands.
     std::vector<float> reach;
     for (const SceneryKind& kind : palette.scenery)
         for (int v = 0; v < LevelGeometry::PROP_VARIANTS; ++v) {
-            g.props.push_back(
-                SceneryModels::Prop(kind.prop, def.seed + static_cast<std::uint32_t>(v), night));
+            g.props.push_back(SceneryModels::Prop(kind.prop, def.seed + static_cast<std::uint32_t>(v), look));
             const Vector3 size = g.props.back().bounds().size();
             reach.push_back(0.5f * std::max(size.x, size.z));
         }
@@ -347,8 +345,9 @@ void BuildScenery(const std::vector<SceneryStretch>& stretches, const LevelDefin
 
 } // namespace
 
-LevelGeometry LevelGeometry::Build(const LevelDefinition& def) {
+LevelGeometry LevelGeometry::Build(const LevelDefinition& def, const ModelLook& look) {
     LevelGeometry g;
+    g.look = look;
     const CenterLine line(def.segments);
     g.length = line.length();
     g.roadHalfWidth = def.laneSpacing * 1.5f;
@@ -385,7 +384,7 @@ LevelGeometry LevelGeometry::Build(const LevelDefinition& def) {
         {&frames, 0.0f, g.length, [&line](float d) { return line.FrameAt(d); }, SCENERY_STREAM},
         {&approach, -APPROACH_LENGTH, 0.0f, [&startFrame](float d) { return BehindStart(startFrame, -d); },
          APPROACH_STREAM}};
-    BuildScenery(stretches, def, g);
+    BuildScenery(stretches, def, look, g);
     return g;
 }
 

@@ -68,9 +68,14 @@ struct LevelGeometry {
     /// Metres of road, ground and scenery laid out behind the start: as far as the camera sees.
     static constexpr float APPROACH_LENGTH = 400.0f;
 
-    /// Works out everything from a checked definition.
-    static LevelGeometry Build(const LevelDefinition& definition);
+    /// Works out everything from a checked definition, the scenery built for `look`.
+    static LevelGeometry Build(const LevelDefinition& definition, const ModelLook& look);
+    static LevelGeometry Build(const LevelDefinition& definition) {
+        return Build(definition, definition.Look());
+    }
 
+    /// The look the scenery (and whatever the scene builds from this) is made for.
+    ModelLook look;
     float length = 0.0f;
     /// Half the width of the three lanes.
     float roadHalfWidth = 0.0f;

@@ -73,7 +73,7 @@ struct Shared {
     GameObject* mine = nullptr;
 };
 
-Shared MakeShared() {
+Shared MakeShared(const ModelLook& look) {
     Shared s;
     RoadMeshBuilder barrier("barrier");
     barrier.Box({0.0f, 0.0f, 0.0f}, OBSTACLE_SIZE);
@@ -85,7 +85,7 @@ Shared MakeShared() {
     s.rockMat = Plain("meteorite", Color(0.35f, 0.25f, 0.2f, 1.0f));
     s.sparks = Plain("meteorite-fire", Color::white, "ParticleAdditive");
     // The mines a meteorite scatters: the pickup's model, taken by the rider's health like any mine.
-    s.mine = PickupModels::Pickup(PickupKind::Mine).CreateTemplate();
+    s.mine = PickupModels::Pickup(PickupKind::Mine, look).CreateTemplate();
     s.mine->SetName("meteorite-mine");
     auto* trigger = s.mine->AddComponent<BoxCollider>();
     trigger->SetSize({1.2f, 1.2f, 1.2f});
@@ -103,10 +103,16 @@ void BuildObstacle(const LevelGeometry& g, const HazardDefinition& h, Transform*
 }
 
 void BuildKillZone(const LevelGeometry& g, const HazardDefinition& h, Transform* root) {
+    LevelHazards::BuildDrops(g, h.distance, h.size, root);
+}
+
+} // namespace
+
+void LevelHazards::BuildDrops(const LevelGeometry& g, float distance, float size, Transform* root) {
     const float outer = g.roadHalfWidth + g.vergeWidth;
-    const float length = std::max(h.size, 4.0f);
+    const float length = std::max(size, 4.0f);
     const int trigger = LevelPhysicsGlue::TriggerLayer();
-    GameObject* go = Placed("kill-zone", root, LevelHazards::At(g, h.distance + length * 0.5f, 0.0f));
+    GameObject* go = Placed("kill-zone", root, LevelHazards::At(g, distance + length * 0.5f, 0.0f));
     for (float side : {-1.0f, 1.0f}) {
         GameObject* drop = GameObject::Create(side < 0.0f ? "drop-left" : "drop-right", go->transform());
         drop->SetLayer(trigger);
@@ -121,6 +127,8 @@ void BuildKillZone(const LevelGeometry& g, const HazardDefinition& h, Transform*
            {2.0f * outer + 1.0f, KILL_ZONE_HEIGHT * 0.5f, length + 2.0f}, true);
     safe->AddComponent<DisableKillZone>();
 }
+
+namespace {
 
 void BuildHole(const LevelGeometry& g, const HazardDefinition& h, Transform* root, int& holesInChunk,
                int& chunk) {
@@ -241,7 +249,7 @@ RoadPlacement LevelHazards::At(const LevelGeometry& g, float distance, float off
 void LevelHazards::Build(const LevelDefinition& def, const LevelGeometry& g) {
     if (def.hazards.empty()) return;
     GameObject* root = GameObject::Create("Hazards");
-    const Shared shared = MakeShared();
+    const Shared shared = MakeShared(g.look);
     std::vector<HazardDefinition> holes;
     for (const HazardDefinition& h : def.hazards) {
         switch (h.kind) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/level/LevelFeatures.h"
 #include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
 #include "app/level/WorldPalette.h"
+#include "app/view/GraphicsQuality.h"
 #include "core/CheckTime.h"
 #include "core/Game.h"
 #include "engine/GameObject.h"
@@ -179,7 +181,7 @@ void BuildScenery(const LevelGeometry& g) {
 } // namespace
 
 void LevelScene::Build(Scene& scene, const LevelDefinition& definition) {
-    Build(scene, definition, LevelGeometry::Build(definition));
+    Build(scene, definition, LevelGeometry::Build(definition, definition.Look(GraphicsQuality::Current())));
 }
 
 void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& g) {
@@ -194,6 +196,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     BuildGates(def, g, palette);
     BuildScenery(g);
     LevelHazards::Build(def, g);
+    LevelFeatures::Build(def, g);
 }
 
 } // namespace zorbel

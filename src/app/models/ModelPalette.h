@@ -1,11 +1,9 @@
 #pragma once
 
+#include "app/models/ModelLook.h"
 #include "engine/math/Color.h"
 
 namespace zorbel {
-
-/// The themed worlds that scenery is made for; CityNight is the city with its lights on.
-enum class World { Desert = 0, Ocean = 1, Snow = 2, City = 3, CityNight = 4 };
 
 /// The shared colours of the generated models: saturated and cheerful, a few per world, so everything built
 /// by code looks like one game.
@@ -73,10 +71,13 @@ struct ModelPalette {
     /// How much brighter than white a glowing part is painted at night (colours are not clamped).
     static constexpr float NIGHT_GLOW = 2.5f;
 
+    /// A colour painted over-bright, as a lit lamp or window.
+    static constexpr Color Glow(const Color& color) {
+        return Color(color.r * NIGHT_GLOW, color.g * NIGHT_GLOW, color.b * NIGHT_GLOW, color.a);
+    }
     /// The colour a light has: its own by day, over-bright at night.
-    static constexpr Color Light(const Color& color, bool night) {
-        return night ? Color(color.r * NIGHT_GLOW, color.g * NIGHT_GLOW, color.b * NIGHT_GLOW, color.a)
-                     : color;
+    static constexpr Color Light(const Color& color, const ModelLook& look) {
+        return look.night ? Glow(color) : color;
     }
 };
 

@@ -20,16 +20,16 @@ std::shared_ptr<Mesh> ModelParts::Wheel(const std::string& name, float radius, f
 }
 
 std::shared_ptr<Mesh> ModelParts::Lamp(const std::string& name, const Vector3& size, const Color& color,
-                                       bool night) {
+                                       const ModelLook& look) {
     MeshBuilder b;
-    b.Box(Vector3::zero, size, ModelPalette::Light(color, night));
+    b.Box(Vector3::zero, size, ModelPalette::Light(color, look));
     return b.Build(name);
 }
 
 std::shared_ptr<Mesh> ModelParts::RoundLamp(const std::string& name, float radius, float depth,
-                                            const Color& color, bool night) {
+                                            const Color& color, const ModelLook& look) {
     MeshBuilder b;
-    b.CylinderZ(Vector3::zero, radius, depth, 8, ModelPalette::Light(color, night));
+    b.CylinderZ(Vector3::zero, radius, depth, 8, ModelPalette::Light(color, look));
     return b.Build(name);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/models/ModelLook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
@@ -17,10 +18,10 @@ public:
                                        int segments = 10);
     /// A lamp lens: a small box centred on its origin, over-bright at night.
     static std::shared_ptr<Mesh> Lamp(const std::string& name, const Vector3& size, const Color& color,
-                                      bool night);
+                                      const ModelLook& look);
     /// A round lamp facing +z, centred on its origin.
     static std::shared_ptr<Mesh> RoundLamp(const std::string& name, float radius, float depth,
-                                           const Color& color, bool night);
+                                           const Color& color, const ModelLook& look);
 };
 
 } // namespace zorbel

@@ -93,7 +93,7 @@ Model Mine() {
         b.Pipe(dir * (RADIUS * 0.85f), dir * (RADIUS + 0.18f), 0.07f, 5, ModelPalette::DARK_METAL, 0.0f);
     }
     MeshBuilder lamp;
-    lamp.Cylinder(Vector3::zero, 0.07f, 0.07f, 6, ModelPalette::Light(ModelPalette::WARNING, true));
+    lamp.Cylinder(Vector3::zero, 0.07f, 0.07f, 6, ModelPalette::Glow(ModelPalette::WARNING));
     Model model("Mine");
     int item = model.AddPart("Item", b.Build("Mine"), {0, RADIUS, 0});
     model.AddPart("Light", lamp.Build("Mine Light"), {0, RADIUS - 0.02f, 0}, item, true);
@@ -107,9 +107,9 @@ Model Boost() {
     MeshBuilder arrows;
     for (float z : {-0.2f, 0.2f}) {
         arrows.Strut({-0.4f, 0, z - 0.3f}, {0, 0, z}, {0.12f, 0.12f},
-                     ModelPalette::Light(ModelPalette::WARNING, true));
+                     ModelPalette::Glow(ModelPalette::WARNING));
         arrows.Strut({0.4f, 0, z - 0.3f}, {0, 0, z}, {0.12f, 0.12f},
-                     ModelPalette::Light(ModelPalette::WARNING, true));
+                     ModelPalette::Glow(ModelPalette::WARNING));
     }
     Model model("Boost");
     const int base = model.AddPart("Pad", pad.Build("Boost Pad"), Vector3::zero);
@@ -119,7 +119,7 @@ Model Boost() {
 
 } // namespace
 
-Model PickupModels::Pickup(PickupKind kind) {
+Model PickupModels::Pickup(PickupKind kind, const ModelLook&) {
     switch (kind) {
     case PickupKind::Coin:
         return Coin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/Model.h"
+#include "app/models/ModelLook.h"
 
 namespace zorbel {
 
@@ -16,7 +17,7 @@ public:
     /// Height of a floating pickup's centre above the road.
     static constexpr float ITEM_HEIGHT = 0.8f;
 
-    static Model Pickup(PickupKind kind);
+    static Model Pickup(PickupKind kind, const ModelLook& look = {});
 };
 
 } // namespace zorbel

@@ -24,7 +24,7 @@ constexpr Color FLAME_OUTER = Color::FromBytes(40, 120, 255);
 constexpr Color FLAME_INNER = Color::FromBytes(255, 170, 40);
 } // namespace
 
-Model PowerModels::Hand() {
+Model PowerModels::Hand(const ModelLook&) {
     MeshBuilder b;
     // Palm and back of the hand.
     b.TaperedBox({0.0f, 0.55f, 0.0f}, {2.0f, 0.7f, 1.8f}, {1.8f, 1.6f}, {0.0f, 0.0f}, GLOVE);
@@ -48,7 +48,7 @@ Model PowerModels::Hand() {
     return model;
 }
 
-Model PowerModels::Saucer() {
+Model PowerModels::Saucer(const ModelLook&) {
     MeshBuilder body;
     body.Sphere(Vector3::zero, {3.2f, 0.55f, 3.2f}, 16, 6, SAUCER_BODY);
     body.Frustum({0.0f, -0.5f, 0.0f}, 1.4f, 2.4f, 0.35f, 16, SAUCER_RIM);
@@ -71,7 +71,7 @@ Model PowerModels::Saucer() {
     return model;
 }
 
-Model PowerModels::Projectile() {
+Model PowerModels::Projectile(const ModelLook&) {
     MeshBuilder orb;
     orb.Sphere(Vector3::zero, {0.6f, 0.6f, 0.6f}, 10, 6, ORB);
     MeshBuilder rings;
@@ -83,7 +83,7 @@ Model PowerModels::Projectile() {
     return model;
 }
 
-Model PowerModels::TeleportFlash() {
+Model PowerModels::TeleportFlash(const ModelLook&) {
     MeshBuilder b;
     for (int i = 0; i < 4; ++i) {
         const float y = 0.2f + static_cast<float>(i) * 0.7f;
@@ -96,7 +96,7 @@ Model PowerModels::TeleportFlash() {
     return model;
 }
 
-Model PowerModels::MissBurst() {
+Model PowerModels::MissBurst(const ModelLook&) {
     MeshBuilder b;
     for (int i = 0; i < 8; ++i) {
         b.SetTransform(Vector3::zero, Quaternion::Euler(0.0f, static_cast<float>(i) * 45.0f, 0.0f));
@@ -109,7 +109,7 @@ Model PowerModels::MissBurst() {
     return model;
 }
 
-Model PowerModels::NitroFlame() {
+Model PowerModels::NitroFlame(const ModelLook&) {
     MeshBuilder b;
     for (float x : {-0.18f, 0.18f}) {
         b.SetTransform({x, 0.55f, -1.1f}, Quaternion::Euler(-90.0f, 0.0f, 0.0f));

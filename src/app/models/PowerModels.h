@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/Model.h"
+#include "app/models/ModelLook.h"
 
 namespace zorbel {
 
@@ -16,18 +17,18 @@ public:
     PowerModels() = delete;
 
     /// A white cartoon glove, palm down, fingers towards +z; about 4 m long.
-    static Model Hand();
+    static Model Hand(const ModelLook& look = {});
     /// A silver disc with a glass dome, a ring of lamps and a beam down to the ground below it; the root is
     /// on that ground, the disc SAUCER_HEIGHT above.
-    static Model Saucer();
+    static Model Saucer(const ModelLook& look = {});
     /// A glowing green orb in two rings, riding just above the road.
-    static Model Projectile();
+    static Model Projectile(const ModelLook& look = {});
     /// A column of cyan rings around the rider.
-    static Model TeleportFlash();
+    static Model TeleportFlash(const ModelLook& look = {});
     /// An orange star burst on the road.
-    static Model MissBurst();
+    static Model MissBurst(const ModelLook& look = {});
     /// Two blue-and-orange flames behind the rider.
-    static Model NitroFlame();
+    static Model NitroFlame(const ModelLook& look = {});
 };
 
 } // namespace zorbel

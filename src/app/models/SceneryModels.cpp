@@ -129,7 +129,7 @@ Model BeachHut(RandomGenerator& random) {
 }
 
 // A floating marker: red and white float, mast and a lamp on top.
-Model Buoy(bool night) {
+Model Buoy(const ModelLook& look) {
     MeshBuilder b;
     b.Frustum({0, -0.2f, 0}, 0.7f, 0.45f, 0.9f, 8, P::BUOY_RED);
     b.Cylinder({0, 0.25f, 0}, 0.62f, 0.2f, 8, P::WHITE);
@@ -137,8 +137,8 @@ Model Buoy(bool night) {
     b.Box({0, 1.5f, 0}, {0.5f, 0.5f, 0.06f}, P::BUOY_RED);
     Model model = Single("Buoy", b);
     MeshBuilder lamp;
-    lamp.Sphere(Vector3::zero, {0.14f, 0.14f, 0.14f}, 6, 3, P::Light(P::GOLD_LIGHT, night));
-    model.AddPart("Lamp", lamp.Build("Buoy Lamp"), {0, 2.0f, 0}, -1, night);
+    lamp.Sphere(Vector3::zero, {0.14f, 0.14f, 0.14f}, 6, 3, P::Light(P::GOLD_LIGHT, look));
+    model.AddPart("Lamp", lamp.Build("Buoy Lamp"), {0, 2.0f, 0}, -1, look.night);
     return model;
 }
 
@@ -170,7 +170,7 @@ Model Snowbank(RandomGenerator& random) {
 }
 
 // An office block: storeys of window bands between pillars, with a rooftop unit. Lit storeys glow at night.
-Model Building(RandomGenerator& random, bool night) {
+Model Building(RandomGenerator& random, const ModelLook& look) {
     static constexpr Color WALLS[] = {P::CONCRETE, Color::FromBytes(240, 150, 120),
                                       Color::FromBytes(140, 190, 240), Color::FromBytes(245, 225, 170)};
     const Color wall = WALLS[random.Range(0, 4)];
@@ -194,18 +194,18 @@ Model Building(RandomGenerator& random, bool night) {
     MeshBuilder windows;
     for (int f = 0; f < floors; ++f) {
         Color pane = P::WINDOW_DAY;
-        if (night) pane = random.Value() < 0.65f ? P::Light(P::WINDOW_LIT, true) : P::WINDOW_DARK;
+        if (look.night) pane = random.Value() < 0.65f ? P::Glow(P::WINDOW_LIT) : P::WINDOW_DARK;
         windows.Box({0, storey * (static_cast<float>(f) + 0.55f) + 0.6f, 0},
                     {width + 0.08f, 1.7f, depth + 0.08f}, pane);
     }
     Model model("Building");
     model.AddPart("Prop", body.Build("Building"), Vector3::zero);
-    model.AddPart("Windows", windows.Build("Building Windows"), Vector3::zero, -1, night);
+    model.AddPart("Windows", windows.Build("Building Windows"), Vector3::zero, -1, look.night);
     return model;
 }
 
 // A street lamp whose arm reaches over the road (+x).
-Model LampPost(bool night) {
+Model LampPost(const ModelLook& look) {
     MeshBuilder b;
     b.Box({0, 0.2f, 0}, {0.4f, 0.4f, 0.4f}, P::LAMP_POLE);
     b.Cylinder(Vector3::zero, 0.1f, 6.0f, 6, P::LAMP_POLE);
@@ -213,8 +213,8 @@ Model LampPost(bool night) {
     b.Box({1.5f, 6.1f, 0}, {0.6f, 0.15f, 0.3f}, P::LAMP_POLE);
     Model model = Single("LampPost", b);
     MeshBuilder lamp;
-    lamp.Box(Vector3::zero, {0.5f, 0.06f, 0.24f}, P::Light(P::LAMP_LIGHT, night));
-    model.AddPart("Lamp", lamp.Build("LampPost Lamp"), {1.5f, 6.0f, 0}, -1, night);
+    lamp.Box(Vector3::zero, {0.5f, 0.06f, 0.24f}, P::Light(P::LAMP_LIGHT, look));
+    model.AddPart("Lamp", lamp.Build("LampPost Lamp"), {1.5f, 6.0f, 0}, -1, look.night);
     return model;
 }
 
@@ -233,7 +233,7 @@ Model Bench() {
 
 } // namespace
 
-Model SceneryModels::Prop(PropKind kind, std::uint32_t seed, bool night) {
+Model SceneryModels::Prop(PropKind kind, std::uint32_t seed, const ModelLook& look) {
     RandomGenerator random(seed);
     switch (kind) {
     case PropKind::Cactus:
@@ -247,7 +247,7 @@ Model SceneryModels::Prop(PropKind kind, std::uint32_t seed, bool night) {
     case PropKind::BeachHut:
         return BeachHut(random);
     case PropKind::Buoy:
-        return Buoy(night);
+        return Buoy(look);
     case PropKind::Pine:
         return Pine(random);
     case PropKind::Snowbank:
@@ -255,9 +255,9 @@ Model SceneryModels::Prop(PropKind kind, std::uint32_t seed, bool night) {
     case PropKind::IceRock:
         return Rock(random, P::ICE, "IceRock", 1.8f);
     case PropKind::Building:
-        return Building(random, night);
+        return Building(random, look);
     case PropKind::LampPost:
-        return LampPost(night);
+        return LampPost(look);
     case PropKind::Bench:
         return Bench();
     }

@@ -31,10 +31,9 @@ class SceneryModels {
 public:
     static constexpr int KIND_COUNT = 12;
 
-    static Model Prop(PropKind kind, std::uint32_t seed, bool night = false);
+    static Model Prop(PropKind kind, std::uint32_t seed, const ModelLook& look = {});
     /// The props that belong to a world, in a fixed order.
     static std::vector<PropKind> PropsOf(World world);
-    static bool IsNight(World world) { return world == World::CityNight; }
 };
 
 } // namespace zorbel

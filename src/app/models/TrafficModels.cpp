@@ -50,7 +50,8 @@ struct Chassis {
 };
 
 // One mesh holding copies of `part` at each of `places` (nothing moves them on their own).
-std::shared_ptr<Mesh> Copies(const std::string& name, const Mesh& part, std::initializer_list<Vector3> places) {
+std::shared_ptr<Mesh> Copies(const std::string& name, const Mesh& part,
+                             std::initializer_list<Vector3> places) {
     auto merged = std::make_shared<Mesh>(name);
     for (const Vector3& at : places) {
         const auto base = static_cast<std::uint32_t>(merged->vertices.size());
@@ -65,7 +66,8 @@ std::shared_ptr<Mesh> Copies(const std::string& name, const Mesh& part, std::ini
     return merged;
 }
 
-Model FourWheeler(const std::string& name, const Chassis& c, const std::shared_ptr<Mesh>& body, bool night) {
+Model FourWheeler(const std::string& name, const Chassis& c, const std::shared_ptr<Mesh>& body,
+                  const ModelLook& look) {
     Model model(name);
     model.AddPart("Body", body, Vector3::zero);
     // The four wheels are one mesh, and so are the two headlights: nothing turns or dims them one by one, and
@@ -74,23 +76,25 @@ Model FourWheeler(const std::string& name, const Chassis& c, const std::shared_p
     auto wheel = ModelParts::Wheel(name + " Wheel", c.wheelRadius, c.wheelWidth, ModelPalette::RIM);
     model.AddPart("Wheels",
                   Copies(name + " Wheels", *wheel,
-                         {{-wheelX, c.wheelRadius, c.frontAxleZ}, {wheelX, c.wheelRadius, c.frontAxleZ},
-                          {-wheelX, c.wheelRadius, c.backAxleZ}, {wheelX, c.wheelRadius, c.backAxleZ}}),
+                         {{-wheelX, c.wheelRadius, c.frontAxleZ},
+                          {wheelX, c.wheelRadius, c.frontAxleZ},
+                          {-wheelX, c.wheelRadius, c.backAxleZ},
+                          {wheelX, c.wheelRadius, c.backAxleZ}}),
                   Vector3::zero);
-    auto head = ModelParts::Lamp(name + " Headlight", c.headlightSize, ModelPalette::HEADLIGHT, night);
-    auto tail = ModelParts::Lamp(name + " TailLight", c.tailLightSize, ModelPalette::TAIL_LIGHT, night);
+    auto head = ModelParts::Lamp(name + " Headlight", c.headlightSize, ModelPalette::HEADLIGHT, look);
+    auto tail = ModelParts::Lamp(name + " TailLight", c.tailLightSize, ModelPalette::TAIL_LIGHT, look);
     const float lampX = c.width * 0.5f - c.headlightSize.x * 0.5f - 0.1f;
     const float tailX = c.width * 0.5f - c.tailLightSize.x * 0.5f - 0.1f;
     const float frontZ = c.length * 0.5f, backZ = -c.length * 0.5f;
-    model.AddPart("Headlights",
-                  Copies(name + " Headlights", *head,
-                         {{-lampX, c.headlightY, frontZ}, {lampX, c.headlightY, frontZ}}),
-                  Vector3::zero, -1, night);
+    model.AddPart(
+        "Headlights",
+        Copies(name + " Headlights", *head, {{-lampX, c.headlightY, frontZ}, {lampX, c.headlightY, frontZ}}),
+        Vector3::zero, -1, look.night);
     model.AddPart("HeadlightLeft", nullptr, {-lampX, c.headlightY, frontZ});
     model.AddPart("HeadlightRight", nullptr, {lampX, c.headlightY, frontZ});
     // The tail lights stay apart: braking grows each of them.
-    model.AddPart("TailLightLeft", tail, {-tailX, c.tailLightY, backZ}, -1, night);
-    model.AddPart("TailLightRight", tail, {tailX, c.tailLightY, backZ}, -1, night);
+    model.AddPart("TailLightLeft", tail, {-tailX, c.tailLightY, backZ}, -1, look.night);
+    model.AddPart("TailLightRight", tail, {tailX, c.tailLightY, backZ}, -1, look.night);
     return model;
 }
 
@@ -103,7 +107,7 @@ void Ends(MeshBuilder& b, float length, float width, float bumperY) {
     b.Box({0, bumperY + 0.02f, -half - 0.05f}, {0.44f, 0.12f, 0.02f}, ModelPalette::WHITE);
 }
 
-Model Car(bool hatch, const Color& paint, bool night, bool split) {
+Model Car(bool hatch, const Color& paint, const ModelLook& look, bool split) {
     const float length = hatch ? 3.8f : 4.2f, width = 1.8f, half = length * 0.5f;
     const float bodyWidth = width - 0.1f;
     MeshBuilder b;
@@ -141,12 +145,12 @@ Model Car(bool hatch, const Color& paint, bool night, bool split) {
               {0.34f, 0.12f, 0.06f},
               {0.3f, 0.12f, 0.06f}};
     Model model =
-        FourWheeler(hatch ? "Hatch" : "Sedan", c, b.Build(hatch ? "Hatch Body" : "Sedan Body"), night);
+        FourWheeler(hatch ? "Hatch" : "Sedan", c, b.Build(hatch ? "Hatch Body" : "Sedan Body"), look);
     painted.AddTo(model);
     return model;
 }
 
-Model Van(const Color& paint, bool night, bool split) {
+Model Van(const Color& paint, const ModelLook& look, bool split) {
     const float length = 4.9f, width = 1.95f, half = length * 0.5f, bodyWidth = width - 0.08f;
     MeshBuilder b;
     PaintBuilder painted(b, paint, split);
@@ -177,12 +181,12 @@ Model Van(const Color& paint, bool night, bool split) {
               0.85f,
               {0.34f, 0.14f, 0.06f},
               {0.2f, 0.3f, 0.06f}};
-    Model model = FourWheeler("Van", c, b.Build("Van Body"), night);
+    Model model = FourWheeler("Van", c, b.Build("Van Body"), look);
     painted.AddTo(model);
     return model;
 }
 
-Model Truck(const Color& paint, bool night, bool split) {
+Model Truck(const Color& paint, const ModelLook& look, bool split) {
     const float length = 7.5f, width = 2.45f, half = length * 0.5f;
     const float cabBack = half - 1.5f;
     MeshBuilder b;
@@ -211,12 +215,12 @@ Model Truck(const Color& paint, bool night, bool split) {
               1.0f,
               {0.4f, 0.18f, 0.06f},
               {0.3f, 0.2f, 0.06f}};
-    Model model = FourWheeler("Truck", c, b.Build("Truck Body"), night);
+    Model model = FourWheeler("Truck", c, b.Build("Truck Body"), look);
     painted.AddTo(model);
     return model;
 }
 
-Model Bus(const Color& paint, bool night, bool split) {
+Model Bus(const Color& paint, const ModelLook& look, bool split) {
     const float length = 11.0f, width = 2.5f, half = length * 0.5f;
     MeshBuilder b;
     PaintBuilder painted(b, paint, split);
@@ -242,13 +246,13 @@ Model Bus(const Color& paint, bool night, bool split) {
               1.0f,
               {0.4f, 0.18f, 0.06f},
               {0.3f, 0.3f, 0.06f}};
-    Model model = FourWheeler("Bus", c, b.Build("Bus Body"), night);
+    Model model = FourWheeler("Bus", c, b.Build("Bus Body"), look);
     painted.AddTo(model);
     MeshBuilder glass;
-    const Color pane = night ? ModelPalette::Light(ModelPalette::WINDOW_LIT, true) : ModelPalette::GLASS;
+    const Color pane = look.night ? ModelPalette::Glow(ModelPalette::WINDOW_LIT) : ModelPalette::GLASS;
     glass.Box({0, 2.3f, -0.15f}, {width + 0.02f, 0.9f, length - 0.5f}, pane);
     glass.Box({0, 2.2f, half + 0.01f}, {width - 0.3f, 1.1f, 0.04f}, pane);
-    model.AddPart("Windows", glass.Build("Bus Windows"), Vector3::zero, -1, night);
+    model.AddPart("Windows", glass.Build("Bus Windows"), Vector3::zero, -1, look.night);
     return model;
 }
 
@@ -263,39 +267,40 @@ namespace {
 // Commuters ride the everyday shapes of the player's range.
 constexpr int COMMUTER_MODELS[] = {0, 5, 7, 8};
 
-Model Build(TrafficKind kind, const Color& color, const Color& helmet, int variant, bool night, bool split) {
+Model Build(TrafficKind kind, const Color& color, const Color& helmet, int variant, const ModelLook& look,
+            bool split) {
     switch (kind) {
     case TrafficKind::Sedan:
-        return Car(false, color, night, split);
+        return Car(false, color, look, split);
     case TrafficKind::Hatch:
-        return Car(true, color, night, split);
+        return Car(true, color, look, split);
     case TrafficKind::Van:
-        return Van(color, night, split);
+        return Van(color, look, split);
     case TrafficKind::Truck:
-        return Truck(color, night, split);
+        return Truck(color, look, split);
     case TrafficKind::Bus:
-        return Bus(color, night, split);
+        return Bus(color, look, split);
     case TrafficKind::Motorcycle: {
         const int wrapped = ((variant % 4) + 4) % 4;
         return MotorcycleModels::MotorcycleWithRider(COMMUTER_MODELS[wrapped], wrapped % 2,
                                                      split ? Color::white : color,
-                                                     split ? Color::white : helmet, night);
+                                                     split ? Color::white : helmet, look);
     }
     }
     Log::Error(Log::Cat("TrafficModels: no vehicle kind ", static_cast<int>(kind)));
-    return Car(false, color, night, split);
+    return Car(false, color, look, split);
 }
 
 } // namespace
 
-Model TrafficModels::Vehicle(TrafficKind kind, int paint, bool night) {
+Model TrafficModels::Vehicle(TrafficKind kind, int paint, const ModelLook& look) {
     // A motorcycle wears the paint as its rider's jacket, with a helmet in another paint.
     const int wrapped = ((paint % PAINT_COUNT) + PAINT_COUNT) % PAINT_COUNT;
-    return Build(kind, Paint(paint), Paint(wrapped + 3), wrapped, night, false);
+    return Build(kind, Paint(paint), Paint(wrapped + 3), wrapped, look, false);
 }
 
-Model TrafficModels::PaintableVehicle(TrafficKind kind, int variant, bool night) {
-    return Build(kind, Color::white, Color::white, variant, night, true);
+Model TrafficModels::PaintableVehicle(TrafficKind kind, int variant, const ModelLook& look) {
+    return Build(kind, Color::white, Color::white, variant, look, true);
 }
 
 std::vector<std::string> TrafficModels::PaintParts(TrafficKind kind) {

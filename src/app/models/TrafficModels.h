@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/models/Model.h"
+#include "app/models/ModelLook.h"
 #include "engine/math/Color.h"
 
 namespace zorbel {
@@ -21,11 +22,11 @@ public:
     static constexpr int PAINT_COUNT = 8;
 
     /// One vehicle in one of the paint colours (any number, wrapped); at night its lamps glow.
-    static Model Vehicle(TrafficKind kind, int paint, bool night = false);
+    static Model Vehicle(TrafficKind kind, int paint, const ModelLook& look = {});
     /// A vehicle made to be painted by its materials: what the paint colours is drawn in white in the parts
     /// PaintParts names ("Paint" on four-wheelers, the rider's "Body" and "Helmet" on a motorcycle), so one
     /// template takes any paint through a material colour. `variant` picks a motorcycle's shape and rider.
-    static Model PaintableVehicle(TrafficKind kind, int variant = 0, bool night = false);
+    static Model PaintableVehicle(TrafficKind kind, int variant = 0, const ModelLook& look = {});
     static std::vector<std::string> PaintParts(TrafficKind kind);
     /// The body colour of a paint number (wrapped into 0 .. PAINT_COUNT - 1).
     static Color Paint(int paint);

@@ -2,16 +2,20 @@
 
 #include <vector>
 
+#include "app/InstallLayout.h"
+#include "app/level/AmbientEffects.h"
 #include "app/level/LevelDefinition.h"
 #include "app/level/LevelScene.h"
-#include "app/models/MotorcycleModels.h"
 #include "app/models/RiderModels.h"
+#include "app/race/HazardSight.h"
 #include "app/race/RaceItems.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceScoring.h"
 #include "app/race/RaceTraffic.h"
+#include "app/race/RiderDressing.h"
 #include "app/race/WorldCameraLook.h"
+#include "app/view/GraphicsQuality.h"
 #include "app/view/WorldLook.h"
 #include "audio/AudioContent.h"
 #include "camera/RaceCameraTemplate.h"
@@ -30,40 +34,38 @@
 #include "rider/RaceBot.h"
 #include "rider/RiderTemplates.h"
 #include "scoring/results/ResultsScene.h"
+#include "traffic/TrafficTables.h"
 
 namespace zorbel {
 
 namespace {
 
-// What every race of an engine is built from, made at the first race.
+// What every race of an engine is built from, made at the first race and again for another look.
 struct RaceTemplates {
-    std::filesystem::path contentDir = ZORBEL_CONTENT_DIR;
+    std::filesystem::path contentDir = InstallLayout::ContentDir();
     bool made = false;
-    bool night = false; // the look the rider models were made for
+    ModelLook look; // the look the rider and helmet models were made for
     std::vector<Motocycle> motocycles;
     std::vector<Helmet> helmets;
+    std::vector<Ref<GameObject>> helmetModels;
     Ref<GameObject> camera;
     RaceTraffic traffic;
+    HazardSight sight; // the traffic and what stands on the road, as the autopilot sees them
 };
 
 RaceTemplates& Templates() {
     return EngineContext::Current().Get<RaceTemplates>();
 }
 
-// Dresses a rider template in its motorcycle and rider model.
-void AddModel(GameObject* rider, int type, int character, bool night) {
-    if (!rider) return;
-    Model model = MotorcycleModels::MotorcycleWithRider(
-        type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), night);
-    GameObject* visual = model.CreateTemplate();
-    visual->transform()->SetParent(rider->transform(), false);
-}
-
-void MakeTemplates(RaceTemplates& t, bool night) {
-    if (t.made && t.night == night) return;
+void MakeTemplates(RaceTemplates& t, const ModelLook& look) {
+    if (t.made && t.look == look) return;
     const std::filesystem::path& dir = t.contentDir;
     MotorcycleTables tables = MotorcycleTables::LoadOrDefaults((dir / "motorcycles.json").string());
+    RiderDressing::Load(dir);
     t.helmets = tables.helmets;
+    t.helmetModels.clear();
+    for (const Helmet& helmet : t.helmets)
+        t.helmetModels.emplace_back(RiderModels::Helmet(helmet.model, look).CreateTemplate());
     t.motocycles = PlayerTemplate::MakeMotocycles(tables);
     const RiderTemplates riders = RiderTemplates::Load((dir / "riders.json").string());
     const AudioContent& sound = AudioContent::Current();
@@ -71,8 +73,8 @@ void MakeTemplates(RaceTemplates& t, bool night) {
         Motocycle& m = t.motocycles[i];
         if (m.male) riders.ApplyTo(*m.male, "Otto");
         if (m.famele) riders.ApplyTo(*m.famele, "Lola");
-        AddModel(m.male.Get(), m.type, PlayerManager::CHARACTER_OTTO, night);
-        AddModel(m.famele.Get(), m.type, PlayerManager::CHARACTER_LOLA, night);
+        if (m.male) RiderDressing::Dress(*m.male, m.type, PlayerManager::CHARACTER_OTTO, look);
+        if (m.famele) RiderDressing::Dress(*m.famele, m.type, PlayerManager::CHARACTER_LOLA, look);
         // Each motorcycle sounds like its own engine family.
         const std::string& name = i < tables.motorcycles.size() ? tables.motorcycles[i].name : std::string();
         if (m.male) sound.DressRider(*m.male, name);
@@ -83,7 +85,7 @@ void MakeTemplates(RaceTemplates& t, bool night) {
         t.traffic.Load(dir);
     }
     t.made = true;
-    t.night = night;
+    t.look = look;
 }
 
 } // namespace
@@ -94,7 +96,8 @@ void RaceAssembly::Configure(const std::filesystem::path& contentDir) {
 
 void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     RaceTemplates& t = Templates();
-    MakeTemplates(t, definition.level.isNight);
+    const ModelLook look = definition.Look(GraphicsQuality::Current());
+    MakeTemplates(t, look);
 
     GameObject* race = GameObject::Create("Race");
     auto* manager = race->AddComponent<PlayerManager>();
@@ -103,15 +106,17 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
     manager->motocycle = static_cast<int>(GamePrefs::SelectedShip());
     manager->character = static_cast<int>(GamePrefs::Character());
     manager->helmet = GamePrefs::GetCharacterSkinHelmet(GamePrefs::Character());
-    race->AddComponent<HelmetManager>()->helmets = t.helmets;
+    auto* helmets = race->AddComponent<HelmetManager>();
+    helmets->helmets = t.helmets;
+    helmets->models = t.helmetModels;
     race->AddComponent<RaceResult>();
-    race->AddComponent<AmbientManager>();
-    const WorldLook& look = WorldLook::For(WorldName(definition.world));
-    look.Apply(nullptr);
-    race->AddComponent<WorldCameraLook>()->sky = look.sky;
+    race->AddComponent<AmbientManager>()->particles = AmbientEffects::Make(definition.ambient);
+    const WorldLook& world = WorldLook::For(WorldName(definition.world));
+    world.Apply(nullptr);
+    race->AddComponent<WorldCameraLook>()->sky = world.sky;
     // The race's music and effects; the pre-race page's PLAY starts the music.
     AudioContent::Current().AttachRace(*race, std::string(WorldName(definition.world)), false);
-    t.traffic.Start(race);
+    t.traffic.Start(race, look, definition.traffic);
     RaceItems::Start(race, t.contentDir);
     RacePowers::AddTo(race);
     RaceScoring::Attach(race, t.motocycles);
@@ -123,9 +128,21 @@ void RaceAssembly::AddTo(Scene&, const LevelDefinition& definition) {
         Log::Warning("This level has no finish line: the race can't be won");
 }
 
-std::vector<std::shared_ptr<Material>> RaceAssembly::RiderMaterials(bool night) {
+namespace {
+// The look a race of the level will ask for, so the warm-up draws the very materials the race draws.
+ModelLook LevelLook(const std::string& levelName, bool night) {
+    const std::string_view world = TrafficTables::WorldOfLevel(levelName);
+    World w = World::Desert;
+    for (std::size_t i = 0; i < TrafficTables::WORLDS.size(); ++i)
+        if (TrafficTables::WORLDS[i] == world) w = static_cast<World>(i);
+    return {w, night, GraphicsQuality::Current()};
+}
+} // namespace
+
+std::vector<std::shared_ptr<Material>> RaceAssembly::RiderMaterials(const std::string& levelName,
+                                                                    bool night) {
     RaceTemplates& t = Templates();
-    MakeTemplates(t, night);
+    MakeTemplates(t, LevelLook(levelName, night));
     std::vector<std::shared_ptr<Material>> out;
     for (const Motocycle& m : t.motocycles)
         for (const Ref<GameObject>& rider : {m.male, m.famele})
@@ -138,8 +155,18 @@ std::vector<std::shared_ptr<Material>> RaceAssembly::RiderMaterials(bool night) 
 std::vector<std::shared_ptr<Material>> RaceAssembly::TrafficMaterials(const std::string& levelName,
                                                                       bool night) {
     RaceTemplates& t = Templates();
-    MakeTemplates(t, night);
-    return t.traffic.TemplateMaterials(levelName, night);
+    const ModelLook look = LevelLook(levelName, night);
+    MakeTemplates(t, look);
+    return t.traffic.TemplateMaterials(levelName, look);
+}
+
+void RaceAssembly::DressStore(PlayerManager& manager, HelmetManager& helmets) {
+    RaceTemplates& t = Templates();
+    if (!t.made)
+        MakeTemplates(t,
+                      ModelLook::For(World::Desert, GraphicsQuality::Current())); // else the last race's look
+    manager.motocycles = t.motocycles;
+    helmets.helmets = t.helmets;
 }
 
 RaceResult* RaceAssembly::Result() {
@@ -147,6 +174,10 @@ RaceResult* RaceAssembly::Result() {
 }
 
 bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed) {
+    return AttachDriver(rider, driver, seed, RaceBot::Goal::Finish);
+}
+
+bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal) {
     if (!rider) {
         Log::Error("No rider to drive");
         return false;
@@ -154,7 +185,10 @@ bool RaceAssembly::AttachDriver(Player* rider, RaceDriver driver, std::uint64_t 
     if (driver == RaceDriver::Autopilot) {
         auto* bot = rider->gameObject()->AddComponent<RaceBot>();
         bot->seed = seed;
-        bot->traffic = Templates().traffic.LaneView();
+        bot->goal = goal;
+        RaceTemplates& t = Templates();
+        t.sight.traffic = t.traffic.LaneView();
+        bot->traffic = &t.sight;
     }
     // Otherwise the race's control layout drives the rider, whatever presses its buttons.
     return true;

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "rider/RaceBot.h"
+
 namespace zorbel {
 
+class HelmetManager;
 class Material;
 class Player;
+class PlayerManager;
 class RaceResult;
 class Scene;
 struct LevelDefinition;
@@ -31,6 +35,11 @@ public:
     static void AddTo(Scene& scene, const LevelDefinition& definition);
     /// Gives the rider its driver (the controls or the autopilot, seeded). False when there is no rider.
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
+    /// The same with the autopilot chasing `goal` besides the finish.
+    static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal);
+    /// Gives the garage's stand the race's motorcycles with their rider templates, and the helmets (the
+    /// templates are made now if no race has made them yet).
+    static void DressStore(PlayerManager& manager, HelmetManager& helmets);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();
 
@@ -38,7 +47,7 @@ public:
     /// Otto, then its Lola; every material of every mesh renderer) and the traffic's of a level (see
     /// RaceTraffic::TemplateMaterials), for a day or a night level. Makes the templates, which the first
     /// race would have made.
-    static std::vector<std::shared_ptr<Material>> RiderMaterials(bool night);
+    static std::vector<std::shared_ptr<Material>> RiderMaterials(const std::string& levelName, bool night);
     static std::vector<std::shared_ptr<Material>> TrafficMaterials(const std::string& levelName, bool night);
 };
 

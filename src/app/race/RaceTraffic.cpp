@@ -1,5 +1,8 @@
 #include "app/race/RaceTraffic.h"
 
+#include <cmath>
+
+#include "app/level/LevelFeatures.h"
 #include "app/models/ModelPalette.h"
 #include "app/models/TrafficModels.h"
 #include "audio/AudioContent.h"
@@ -19,6 +22,7 @@
 #include "traffic/EnemyNavMesh.h"
 #include "traffic/EnemyShadow.h"
 #include "traffic/EnemySpawner.h"
+#include "traffic/TriggerEnemySpanerChange.h"
 
 #if __has_include("app/race/TrafficDressing.h")
 #include "app/race/TrafficDressing.h"
@@ -46,7 +50,7 @@ World WorldOf(std::string_view world) {
 
 // One kind's vehicle: the body on the "Enemy" layer, kinematic (it follows its rail, not forces), sized to
 // the model, with its driver and ground sampler tuned from the row.
-Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool night) {
+Enemy* MakeTemplate(const TrafficKindRow& row, int number, const ModelLook& look) {
     const TrafficKind kind = KindOf(row.kind);
     GameObject* go = GameObject::CreateTemplate("Traffic " + row.kind);
     go->SetLayer(LayerMask::NameToLayer("Enemy"));
@@ -67,7 +71,7 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
 
-    const Model model = TrafficModels::Vehicle(kind, number, night);
+    const Model model = TrafficModels::Vehicle(kind, number, look);
     const Bounds bounds = model.bounds();
     // The box starts a little above the wheels' contact: resting on the road it would touch the road's mesh
     // every physics step for nothing (the vehicle follows the ground by ray, not by contacts).
@@ -76,28 +80,57 @@ Enemy* MakeTemplate(const TrafficKindRow& row, int number, World world, bool nig
     box->SetSize(bounds.size() - Vector3(0.0f, lift, 0.0f));
     box->SetCenter(bounds.center() + Vector3(0.0f, lift * 0.5f, 0.0f));
 #ifdef ZORBEL_TRAFFIC_DRESSING
-    (void)world;
-    TrafficDressing::Dress(go, kind, world, night);
+    TrafficDressing::Dress(go, kind, look);
     if (auto* die = go->GetComponent<EnemyDie>()) {
         die->crashSpeed = row.crashSpeed;
         die->maxDistance = row.crashDistance;
     }
 #else
-    (void)world;
     model.CreateTemplate()->transform()->SetParent(go->transform(), false);
 #endif
     AudioContent::Current().DressVehicle(*go, row.kind);
     return enemy;
 }
 
+// The world's number of vehicles at once, times `density`; none only when the level asks for none.
+int Busier(int maxEnemies, float density) {
+    if (density <= 0.0f) return 0;
+    return Mathf::Max(1, static_cast<int>(std::lround(static_cast<float>(maxEnemies) * density)));
+}
+
+// The table with the mix's weights in place of the world's: a kind the mix leaves out is not drawn, and a
+// kind the world has no vehicle for is logged and left out.
+std::vector<EnemySpawner::Rate> Mixed(const std::vector<EnemySpawner::Rate>& rates, const TrafficTable& table,
+                                      const std::vector<TrafficWeight>& mix, const std::string& levelName) {
+    if (mix.empty()) return rates;
+    std::vector<EnemySpawner::Rate> out = rates;
+    for (EnemySpawner::Rate& rate : out)
+        rate.rate = 0.0f;
+    for (const TrafficWeight& w : mix) {
+        bool found = false;
+        for (std::size_t i = 0; i < table.kinds.size() && i < out.size(); ++i)
+            if (table.kinds[i].kind == w.kind) {
+                out[i].rate = w.weight;
+                found = true;
+            }
+        if (!found)
+            Log::Warning(Log::Cat(levelName, ": this world's traffic has no ", w.kind, "; it is left out"));
+    }
+    return out;
+}
+
 } // namespace
 
 void RaceTraffic::Load(const std::filesystem::path& contentDir) {
     m_tables = TrafficTables::LoadOrDefaults((contentDir / "traffic.json").string());
+#ifdef ZORBEL_TRAFFIC_DRESSING
+    TrafficDressing::Load(contentDir); // the look comes from the same content as the tables
+#endif
 }
 
-std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool night) {
-    const std::string key = std::string(world) + (night ? "/night" : "/day");
+std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, const ModelLook& look) {
+    const std::string key = std::string(world) + (look.night ? "/night/" : "/day/") +
+                            std::to_string(static_cast<int>(look.quality));
     std::vector<Ref<Enemy>>& templates = m_templates[key];
     // Templates live in the engine's store: a new engine needs new ones.
     const bool stale = templates.empty() || !templates.front();
@@ -106,15 +139,15 @@ std::vector<Ref<Enemy>>& RaceTraffic::TemplatesFor(std::string_view world, bool 
         const TrafficTable& table = m_tables.ForWorld(world);
         int number = 0;
         for (const TrafficKindRow& row : table.kinds)
-            templates.emplace_back(MakeTemplate(row, number++, WorldOf(world), night));
+            templates.emplace_back(MakeTemplate(row, number++, {WorldOf(world), look.night, look.quality}));
     }
     return templates;
 }
 
 std::vector<std::shared_ptr<Material>> RaceTraffic::TemplateMaterials(std::string_view levelName,
-                                                                      bool night) {
+                                                                      const ModelLook& look) {
     std::vector<std::shared_ptr<Material>> out;
-    for (const Ref<Enemy>& kind : TemplatesFor(TrafficTables::WorldOfLevel(levelName), night)) {
+    for (const Ref<Enemy>& kind : TemplatesFor(TrafficTables::WorldOfLevel(levelName), look)) {
         const Enemy* vehicle = kind.Get();
         if (!vehicle) continue;
         const GameObject& root = *vehicle->gameObject();
@@ -131,11 +164,15 @@ std::vector<std::shared_ptr<Material>> RaceTraffic::TemplateMaterials(std::strin
     return out;
 }
 
-EnemySpawner* RaceTraffic::Start(GameObject* race) {
+EnemySpawner* RaceTraffic::Start(GameObject* race, const ModelLook& look) {
+    return Start(race, look, LevelTraffic{});
+}
+
+EnemySpawner* RaceTraffic::Start(GameObject* race, const ModelLook& look, const LevelTraffic& own) {
     const Level& level = LevelFlow::Current().CurrentLevel();
     const std::string_view world = TrafficTables::WorldOfLevel(level.levelName);
     const TrafficTable& table = m_tables.ForWorld(world);
-    std::vector<Ref<Enemy>>& templates = TemplatesFor(world, level.isNight);
+    std::vector<Ref<Enemy>>& templates = TemplatesFor(world, look);
 
     GameObject* go = GameObject::Create("EnemySpawner", race ? race->transform() : nullptr);
     auto* spawner = go->AddComponent<EnemySpawner>();
@@ -146,6 +183,27 @@ EnemySpawner* RaceTraffic::Start(GameObject* race) {
     spawner->speedOffset = table.spawner.speedOffset;
     for (std::size_t i = 0; i < table.kinds.size() && i < templates.size(); ++i)
         spawner->enemies.push_back({templates[i], table.kinds[i].rate, table.kinds[i].spawnSize});
+    if (own.IsDefault()) return spawner;
+
+    spawner->speedOffset += own.speedOffset;
+    spawner->maxEnemies = Busier(table.spawner.maxEnemies, own.density);
+    spawner->enemies = Mixed(spawner->enemies, table, own.mix, level.levelName);
+    for (std::size_t i = 0; i < own.changes.size(); ++i) {
+        GameObject* at = GameObject::Find(LevelFeatures::TrafficChangeName(i));
+        auto* change = at ? at->GetComponent<TriggerEnemySpanerChange>() : nullptr;
+        if (!change) {
+            Log::Warning(
+                Log::Cat(level.levelName, ": no trigger for the traffic change ", i, " on the road"));
+            continue;
+        }
+        const TrafficStretch& stretch = own.changes[i];
+        change->updateFrecuency = spawner->updateFrecuency;
+        change->minDistance = spawner->minDistance;
+        change->maxDistance = spawner->maxDistance;
+        change->maxEnemies = Busier(table.spawner.maxEnemies, stretch.density);
+        // A change keeps the start's vehicles unless it names its own: pools are kept by table position.
+        change->enemies = Mixed(spawner->enemies, table, stretch.mix, level.levelName);
+    }
     return spawner;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/level/LevelDefinition.h"
 #include "app/models/MeshBuilder.h"
 #include "engine/EngineContext.h"
@@ -71,13 +72,13 @@ std::shared_ptr<Material> ParticleMaterial(const TrafficEffectPreset& preset) {
 
 /// An emitter object under `parent` set up from a preset; it stays stopped unless `playing`.
 GameObject* Emitter(const std::string& name, Transform* parent, const Vector3& position,
-                    const Quaternion& rotation, const TrafficEffectPreset& preset, bool night,
+                    const Quaternion& rotation, const TrafficEffectPreset& preset, const ModelLook& look,
                     bool playing = false) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalRotation(rotation);
     auto* system = go->AddComponent<ParticleSystem>();
-    preset.ApplyTo(*system, night);
+    preset.ApplyTo(*system, look.night);
     system->main().playOnAwake = playing;
     go->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(ParticleMaterial(preset));
     return go;
@@ -134,9 +135,9 @@ Anchors AnchorsOf(const Model& model, TrafficKind kind) {
 
 /// A pair of emitters (left and right, or front and back) played as one slot: the first carries the second.
 GameObject* PairedEffect(const std::string& name, Transform* parent, const Vector3& first,
-                         const Vector3& second, const TrafficEffectPreset& preset, bool night) {
-    GameObject* a = Emitter(name, parent, first, Quaternion::identity, preset, night);
-    Emitter(name + " 2", a->transform(), second - first, Quaternion::identity, preset, night);
+                         const Vector3& second, const TrafficEffectPreset& preset, const ModelLook& look) {
+    GameObject* a = Emitter(name, parent, first, Quaternion::identity, preset, look);
+    Emitter(name + " 2", a->transform(), second - first, Quaternion::identity, preset, look);
     return a;
 }
 
@@ -174,11 +175,11 @@ void TrafficDressing::Load(const std::filesystem::path& contentDir) {
 }
 
 const TrafficEffects& TrafficDressing::Effects() {
-    if (!Loaded()) Load(ZORBEL_CONTENT_DIR);
+    if (!Loaded()) Load(InstallLayout::ContentDir());
     return *Loaded();
 }
 
-void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, World world, bool night) {
+void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLook& look) {
     if (!vehicle) {
         Log::Error("TrafficDressing: no vehicle to dress");
         return;
@@ -187,13 +188,13 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, World world, 
     Transform* root = vehicle->transform();
 
     // The model, painted by materials so that every reuse can wear another paint of the world.
-    const Model model = TrafficModels::PaintableVehicle(kind, static_cast<int>(world), night);
+    const Model model = TrafficModels::PaintableVehicle(kind, static_cast<int>(look.world), look);
     GameObject* body = model.CreateTemplate();
     body->transform()->SetParent(root, false);
     if (Motion() && kind != TrafficKind::Motorcycle)
         body->AddComponent<Animator>()->SetRuntimeAnimatorController(Motion());
     auto* materials = vehicle->AddComponent<EnemyMaterials>();
-    const std::vector<Color>& paints = fx.PaintsFor(WorldName(world));
+    const std::vector<Color>& paints = fx.PaintsFor(WorldName(look.world));
     int offset = 0;
     for (const std::string& partName : TrafficModels::PaintParts(kind)) {
         Transform* part = FindDeep(body->transform(), partName);
@@ -221,21 +222,23 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, World world, 
     shadow->shadowPlane = shadowRenderer;
     shadow->day = FlatMaterial("Traffic Shadow Day", fx.shadowDay);
     shadow->night = FlatMaterial("Traffic Shadow Night", fx.shadowNight);
-    shadowRenderer->SetSharedMaterial(night ? shadow->night : shadow->day);
+    shadowRenderer->SetSharedMaterial(look.night ? shadow->night : shadow->day);
 
     const Anchors a = AnchorsOf(model, kind);
     GameObject* nightLights = GameObject::Create("NightLights", root);
     TrafficEffectPreset head = fx.Effect("headlight");
     head.startColor = head.nightStartColor =
         Color(fx.headlight.r, fx.headlight.g, fx.headlight.b, head.nightStartColor.a);
-    Emitter("HeadGlowLeft", nightLights->transform(), a.headLeft, Quaternion::identity, head, true, true);
-    Emitter("HeadGlowRight", nightLights->transform(), a.headRight, Quaternion::identity, head, true, true);
-    nightLights->SetActive(night);
+    ModelLook lit = look;
+    lit.night = true;
+    Emitter("HeadGlowLeft", nightLights->transform(), a.headLeft, Quaternion::identity, head, lit, true);
+    Emitter("HeadGlowRight", nightLights->transform(), a.headRight, Quaternion::identity, head, lit, true);
+    nightLights->SetActive(look.night);
     shadow->nightLights = nightLights;
 
     // Always on while seen: the exhaust.
     const Vector3 exhaustAt(a.halfWidth * 0.45f, 0.3f, a.back.z - 0.05f);
-    GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), night, true);
+    GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), look, true);
     exhaust->AddComponent<EnemyDisableParticleSystem>();
 
     // The effect slots.
@@ -245,33 +248,33 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, World world, 
     TrafficEffectPreset brake = fx.Effect("brake");
     brake.startColor = Color(fx.brakeLight.r, fx.brakeLight.g, fx.brakeLight.b, brake.startColor.a);
     brake.nightStartColor = Color(fx.brakeLight.r, fx.brakeLight.g, fx.brakeLight.b, brake.nightStartColor.a);
-    AddSlot(*particles, PairedEffect("Break", s, a.tailLeft, a.tailRight, brake, night),
+    AddSlot(*particles, PairedEffect("Break", s, a.tailLeft, a.tailRight, brake, look),
             EnemyParticlesAction::Break, brake.duration);
     TrafficEffectPreset turn = fx.Effect("turn");
     turn.startColor = turn.nightStartColor = Color(fx.turnSignal.r, fx.turnSignal.g, fx.turnSignal.b, 1.0f);
-    AddSlot(*particles, PairedEffect("TurnLeft", s, a.headLeft, a.tailLeft, turn, night),
+    AddSlot(*particles, PairedEffect("TurnLeft", s, a.headLeft, a.tailLeft, turn, look),
             EnemyParticlesAction::TurnLeft, turn.duration);
-    AddSlot(*particles, PairedEffect("TurnRight", s, a.headRight, a.tailRight, turn, night),
+    AddSlot(*particles, PairedEffect("TurnRight", s, a.headRight, a.tailRight, turn, look),
             EnemyParticlesAction::TurnRight, turn.duration);
 
     const TrafficEffectPreset& smoke = fx.Effect("smoke");
     const Vector3 bonnet(0.0f, a.top.y * 0.6f, a.front.z * 0.6f);
-    AddSlot(*particles, Emitter("Smoke", s, bonnet, UP, smoke, night), EnemyParticlesAction::Smoke,
+    AddSlot(*particles, Emitter("Smoke", s, bonnet, UP, smoke, look), EnemyParticlesAction::Smoke,
             smoke.duration);
     const TrafficEffectPreset& spark = fx.Effect("spark");
-    AddSlot(*particles, Emitter("Spark", s, {0.0f, 0.3f, 0.0f}, UP, spark, night),
-            EnemyParticlesAction::Spark, spark.duration);
+    AddSlot(*particles, Emitter("Spark", s, {0.0f, 0.3f, 0.0f}, UP, spark, look), EnemyParticlesAction::Spark,
+            spark.duration);
     const TrafficEffectPreset& debris = fx.Effect("debris");
-    AddSlot(*particles, Emitter("Crash", s, {0.0f, 0.6f, 0.0f}, UP, debris, night),
+    AddSlot(*particles, Emitter("Crash", s, {0.0f, 0.6f, 0.0f}, UP, debris, look),
             EnemyParticlesAction::Crash, debris.duration);
     const TrafficEffectPreset& fire = fx.Effect("explosion");
-    GameObject* explosion = Emitter("ExplosionDestroy", s, {0.0f, 1.0f, 0.0f}, UP, fire, night);
+    GameObject* explosion = Emitter("ExplosionDestroy", s, {0.0f, 1.0f, 0.0f}, UP, fire, look);
     Emitter("ExplosionSmoke", explosion->transform(), {0.0f, 0.0f, 0.5f}, Quaternion::identity,
-            fx.Effect("explosionSmoke"), night);
-    Emitter("ExplosionDebris", explosion->transform(), Vector3::zero, Quaternion::identity, debris, night);
+            fx.Effect("explosionSmoke"), look);
+    Emitter("ExplosionDebris", explosion->transform(), Vector3::zero, Quaternion::identity, debris, look);
     AddSlot(*particles, explosion, EnemyParticlesAction::ExplosionDestroy, fire.duration);
     const TrafficEffectPreset& smash = fx.Effect("godHand");
-    AddSlot(*particles, Emitter("GodHand", s, {0.0f, 0.2f, 0.0f}, UP, smash, night),
+    AddSlot(*particles, Emitter("GodHand", s, {0.0f, 0.2f, 0.0f}, UP, smash, look),
             EnemyParticlesAction::GodHand, smash.duration);
 
     auto* die = vehicle->AddComponent<EnemyDie>();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/models/ModelPalette.h"
+#include "app/models/ModelLook.h"
 #include "app/models/TrafficModels.h"
 #include "traffic/TrafficEffects.h"
 
@@ -23,7 +23,7 @@ public:
 
     /// Dresses `vehicle` (a template or a live object that already has its body, collider and driver):
     /// adds the model under it, the effect slots, EnemyParticles, EnemyDie, EnemyMaterials and EnemyShadow.
-    static void Dress(GameObject* vehicle, TrafficKind kind, World world, bool night);
+    static void Dress(GameObject* vehicle, TrafficKind kind, const ModelLook& look);
 };
 
 } // namespace zorbel

@@ -51,6 +51,10 @@ void ServiceBridges::UnlockAchievement(std::string_view key) {
     GoogleAchievements::Unlock(key);
 }
 
+void ServiceBridges::AdvanceAchievement(std::string_view key, int steps) {
+    GoogleAchievements::Increment(key, GoogleAchievements::GetCurrentStep(key) + steps);
+}
+
 void ServiceBridges::ReportScore(int board, std::int64_t score) {
     if (board < 0 || board >= static_cast<int>(std::size(BOARDS))) {
         Log::Error(Log::Cat("ServiceBridges: no leaderboard number ", board));

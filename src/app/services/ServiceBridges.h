@@ -34,6 +34,7 @@ public:
     void ReportWin(const RaceReport& report) override;
     void ReportDeath(const DeathReport& report) override;
     void UnlockAchievement(std::string_view key) override;
+    void AdvanceAchievement(std::string_view key, int steps) override;
     void ReportScore(int board, std::int64_t score) override;
     bool ShowRewardedVideo(std::function<void(bool)> onResult) override;
     void ShowInterstitial() override;

@@ -78,7 +78,6 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
     std::shared_ptr<SdlWindow> window = SdlWindow::Create(windowOptions);
     std::shared_ptr<GlRenderBackend> gl = window ? GlRenderBackend::Create(window) : nullptr;
     if (!gl) {
-        Log::Info("No display: running headless");
         return NO_DISPLAY;
     }
     RenderSystem& render = engine.GetSystem<RenderSystem>();

@@ -342,8 +342,8 @@ void Reader::States(const json& root, AnimatorController& c) {
             Error(field, "must be an object");
             continue;
         }
-        CheckKeys(s, field, {"name", "clip", "speed", "speedParameter", "behaviours"});
-        std::string name, clipName, speedParameter;
+        CheckKeys(s, field, {"name", "clip", "speed", "speedParameter", "timeParameter", "behaviours"});
+        std::string name, clipName, speedParameter, timeParameter;
         float speed = 1.0f;
         if (!String(s, field, "name", name, true)) continue;
         if (c.FindState(name) >= 0) {
@@ -353,6 +353,7 @@ void Reader::States(const json& root, AnimatorController& c) {
         String(s, field, "clip", clipName, false);
         Number(s, field, "speed", speed, false, 0.0f);
         String(s, field, "speedParameter", speedParameter, false);
+        String(s, field, "timeParameter", timeParameter, false);
         std::shared_ptr<const AnimationClip> clip;
         if (!clipName.empty()) {
             clip = c.FindClip(clipName);
@@ -363,9 +364,15 @@ void Reader::States(const json& root, AnimatorController& c) {
             if (p < 0 || c.parameters()[static_cast<std::size_t>(p)].type != Type::Float)
                 Error(Join(field, "speedParameter"), "no float parameter named '" + speedParameter + "'");
         }
+        if (!timeParameter.empty()) {
+            int p = c.FindParameter(AnimatorController::StringToHash(timeParameter));
+            if (p < 0 || c.parameters()[static_cast<std::size_t>(p)].type != Type::Float)
+                Error(Join(field, "timeParameter"), "no float parameter named '" + timeParameter + "'");
+        }
         AnimatorState& state = c.AddState(name, clip);
         state.speed = speed;
         state.speedParameter = speedParameter;
+        state.timeParameter = timeParameter;
         const json* behaviours = Array(s, field, "behaviours");
         for (std::size_t b = 0; behaviours && b < behaviours->size(); ++b) {
             const json& spec = (*behaviours)[b];

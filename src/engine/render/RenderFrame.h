@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -25,6 +26,10 @@ struct RenderFrame {
         Matrix4x4 localToWorld;
         /// Drawing order across materials: sorting layer, then order within it (Renderer::sortingKey).
         std::int64_t order = 0;
+        /// From the view's camera to the nearest point of the renderer's box (0 inside it): the backend draws
+        /// solid surfaces nearest first, so hidden pixels are rejected before they are shaded, and
+        /// see-through ones farthest first.
+        float distance = 0.0f;
     };
     /// One corner of a particle quad, already turned to face the view's camera.
     struct ParticleVertex {
@@ -45,7 +50,7 @@ struct RenderFrame {
         Vector3 position;
         Camera::ClearFlags clearFlags = Camera::ClearFlags::SolidColor;
         Color background;
-        std::vector<Item> items;              // sorted by material, then mesh
+        std::vector<Item> items; // sorted by material, then mesh (the backend orders them by distance)
         std::vector<ParticleBatch> particles; // one per material, after the meshes
     };
 
@@ -54,6 +59,7 @@ struct RenderFrame {
     Vector3 lightDirection = Vector3::forward; // the way the light travels
     Color lightColor = Color::black;           // colour times intensity
     RenderSettings::Values settings;
+    RenderQuality quality;
     const SpriteBatch* overlay = nullptr;
     int screenWidth = 0;
     int screenHeight = 0;

@@ -15,6 +15,16 @@ public:
         Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
         float fogStartDistance = 0.0f;
         float fogEndDistance = 300.0f;
+        /// A sky drawn behind everything instead of the camera's background colour: the horizon colour at
+        /// and below the horizon, blending up to the top colour at `skyHeight` (the sine of the elevation).
+        bool sky = false;
+        Color skyTop{0.3f, 0.5f, 0.9f, 1.0f};
+        Color skyHorizon{0.7f, 0.8f, 0.9f, 1.0f};
+        float skyHeight = 0.45f;
+        /// A sun disc in the sky where the light comes from, this many degrees across (0: none), with a
+        /// soft glow around it.
+        float sunSize = 0.0f;
+        Color sunColor = Color::white;
     };
 
     static Color ambientLight() { return Current().ambientLight; }

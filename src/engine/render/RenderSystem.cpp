@@ -231,8 +231,9 @@ void RenderSystem::Render() {
                 seen = true;
                 ++m_visibleCount;
                 if (drawing && !r->isStaticBatched())
-                    m_frame.views[i].items.push_back(
-                        {mesh, r->sharedMaterial(), r->transform()->localToWorldMatrix(), r->sortingKey()});
+                    m_frame.views[i].items.push_back({mesh, r->sharedMaterial(),
+                                                      r->transform()->localToWorldMatrix(), r->sortingKey(),
+                                                      std::sqrt(box.SqrDistance(m_lastCameras[i].position))});
             }
             if (!seen) {
                 // Beyond every camera's reach it sleeps by the gap, moving or not. Within it, outside every
@@ -428,6 +429,7 @@ void RenderSystem::BuildFrame(const std::vector<CameraCull>& culls) {
         break;
     }
     m_frame.settings = m_settings;
+    m_frame.quality = m_quality;
     m_frame.overlay = &m_overlay;
     m_frame.screenWidth = Screen::width();
     m_frame.screenHeight = Screen::height();

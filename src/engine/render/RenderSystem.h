@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -41,6 +42,8 @@ public:
 
     /// This engine's lighting and fog (see RenderSettings).
     RenderSettings::Values& settings() { return m_settings; }
+    /// How much the backend spends on a frame (see RenderQuality).
+    RenderQuality& quality() { return m_quality; }
 
     /// Renderer and camera pairs that passed culling in the last frame (parts of a static batch count as
     /// well as their combined meshes).
@@ -91,10 +94,10 @@ private:
         void Place(std::size_t at, Renderer* renderer);
     };
 
-    std::vector<Renderer*> m_renderers; // awake, in registration order
-    SleepHeap m_sleepers{false, {}};    // every sleeper, by travel
-    SleepHeap m_turnSleepers{true, {}}; // those outside a view, by turn too
-    std::vector<Renderer*> m_woken;     // woken or switched on, merged into m_renderers before culling
+    std::vector<Renderer*> m_renderers;       // awake, in registration order
+    SleepHeap m_sleepers{false, {}};          // every sleeper, by travel
+    SleepHeap m_turnSleepers{true, {}};       // those outside a view, by turn too
+    std::vector<Renderer*> m_woken;           // woken or switched on, merged into m_renderers before culling
     std::vector<Ref<Renderer>> m_switchedOff; // switched off while seen: unseen at the next render
     std::uint64_t m_registered = 0;
     std::vector<Camera*> m_cameras;
@@ -102,6 +105,7 @@ private:
     std::shared_ptr<RenderBackend> m_backend;
     SpriteBatch m_overlay;
     RenderSettings::Values m_settings;
+    RenderQuality m_quality;
     RenderFrame m_frame; // kept between frames so its lists keep their memory
     int m_visibleCount = 0;
     // How far, at most, cameras and moving things may have come closer to anything since the start: sleeping

@@ -78,6 +78,8 @@ private:
 
     std::vector<Canvas*> m_canvases;
     std::vector<Item> m_items;
+    // The frame the items were last gathered in (headless, the event system's gathering serves the frame).
+    std::uint64_t m_updatedFrame = UINT64_MAX;
     std::vector<Prepared> m_prepared;
     std::vector<std::size_t> m_sorted;
     std::vector<SpriteBatch::Vertex> m_vertices;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DeathCause.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -14,9 +15,12 @@
 
 namespace zorbel::NewGameUI {
 
-/// The canvas HUD's controller, as far as the display goes: the clock (red in the last ten seconds), the
-/// coins against the goal, the wheelie bar, and the tilt sensitivity the pause canvas's slider edits. It puts
-/// the race into its countdown when it comes with the race, but never a race that is already under way.
+/// The canvas HUD's controller: the clock (red in the last ten seconds), the coins against the goal, the
+/// wheelie bar, and the tilt sensitivity the pause canvas's slider edits; and the race's pages on canvases of
+/// its own scene: the pause canvas (back key, lost focus), the death and time-over canvases' actions and the
+/// game-over page after a death (no resurrection offer), the level's end, and the actions its buttons are
+/// bound to. It puts the race into its countdown when it comes with the race, but never a race that is
+/// already under way.
 class InGameUI : public Component {
 public:
     /// Seconds between refreshes of the clock and the coins.
@@ -46,8 +50,39 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Pauses a running race on the pause canvas: status Paused, the pause music, the rider held, the
+    /// controls out of reach of touches.
+    void PauseGame();
+    /// Back to the race from the pause canvas.
+    void OnReturnGame();
+
+    // Actions the canvases' buttons are bound to.
+    void OnConfig();
+    void OnConfirmExit();
+    void OnDeadMenu();
+    void OnStatsMenu();
+    void OnConfirmCancel();
+    void OnConfigExit();
+    void OnDeadRestart();
+    void OnStatsContinue();
+    void OpenTutorial();
+    void OnPause();
+    /// Leaving the race asks first: the level map, the garage, a restart.
+    void OnPauseLevels();
+    void OnPauseStore();
+    void OnPauseRestart();
 
 private:
+    void PlayerDied(DeathCause cause);
+    void LevelDone();
+    Routine Dead(DeathCause cause);
+    void SetControlsTouchable(bool touchable);
+    void ShowPauseCanvas(bool shown);
+
     Routine Refresh();
     void WriteTexts();
     void OnSlider(float value) { SetSensibility(value); }
@@ -58,6 +93,7 @@ private:
     std::string m_shownTime;
     std::string m_shownMoney;
     bool m_red = false;
+    bool m_levelDone = false; // one race, one record
 };
 
 } // namespace zorbel::NewGameUI

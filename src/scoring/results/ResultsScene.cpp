@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FirstSelected.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "scoring/results/ContinueButton.h"
@@ -25,9 +26,13 @@
 #include "scoring/results/StatsTimelinePlayer.h"
 #include "scoring/results/StatsUpdateText.h"
 #include "scoring/results/StoreButton.h"
+#include "ui/PageKit.h"
+#include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
 #include "ui/art/fonts/ArcadeFonts.h"
+#include "ui/lang/TraductionAtlasText.h"
+#include "ui/lang/TraductionUIText.h"
 #include "ui/text/AtlasText.h"
 
 namespace zorbel {
@@ -36,6 +41,17 @@ namespace {
 
 using F = UiFactory;
 using Mode = AtlasText::WriteMode;
+
+enum class ResultsText { Title, Time, Combos, Coins, Goal, Perfect, Total, Levels, Retry, Garage, Next };
+constexpr PageText TEXTS[] = {
+    {"results_title", "LEVEL COMPLETE"}, {"results_time", "TIME"},     {"results_combos", "COMBOS"},
+    {"results_coins", "COINS"},          {"results_goal", "GOAL"},     {"results_perfect", "PERFECT!"},
+    {"results_total", "TOTAL"},          {"results_levels", "LEVELS"}, {"results_retry", "RETRY"},
+    {"results_garage", "GARAGE"},        {"results_next", "NEXT"},
+};
+const PageText& Line(ResultsText id) {
+    return Entry(TEXTS, id);
+}
 
 const Vector2 TOP_LEFT{0, 1}, TOP{0.5f, 1}, CENTER{0.5f, 0.5f}, BOTTOM{0.5f, 0};
 const Color SOFT_TEXT{0.78f, 0.84f, 1.0f, 1.0f};
@@ -80,12 +96,7 @@ AtlasText* Figure(const std::string& name, Transform* parent, bool title, float 
     GameObject* go = F::CreateElement(name, parent, anchor, position, {10, 10});
     F::Rect(go)->SetPivot(CENTER);
     auto* label = go->AddComponent<AtlasText>();
-    label->SetRaycastTarget(false);
-    label->font = title ? ArcadeFonts::Title() : ArcadeFonts::Hud();
-    label->scale = scale;
-    label->mode = mode;
-    label->offset =
-        ArcadeFonts::OffsetFor(title ? ArcadeFonts::TITLE_STYLE : ArcadeFonts::HUD_STYLE, scale, mode);
+    ArcadeFonts::Dress(*label, title, scale, mode);
     label->text = text;
     label->RefreshText();
     return label;
@@ -97,6 +108,20 @@ Text* Caption(const std::string& name, Transform* parent, const std::string& tex
                                 color, size / 12.0f);
     label->rectTransform()->SetPivot(align == TextAnchor::MiddleLeft ? Vector2(0, 0.5f) : CENTER);
     label->SetRaycastTarget(false);
+    return label;
+}
+/// A caption in the player's language.
+Text* Caption(const std::string& name, Transform* parent, const PageText& text, float size, Vector2 anchor,
+              Vector2 position, float width, TextAnchor align, const Color& color = Color::white) {
+    Text* label = Caption(name, parent, SayText(text), size, anchor, position, width, align, color);
+    TraductionUIText::Bind(label, text);
+    return label;
+}
+/// Bitmap words in the player's language.
+AtlasText* Words(const std::string& name, Transform* parent, float scale, Vector2 anchor, Vector2 position,
+                 const PageText& text) {
+    AtlasText* label = Figure(name, parent, true, scale, Mode::Center, anchor, position, SayText(text));
+    TraductionAtlasText::Bind(label, text);
     return label;
 }
 
@@ -111,18 +136,18 @@ struct Row {
     AtlasText* figure;
     Image* icon;
 };
-Row RunRow(Transform* panel, int row, const char* icon, const char* label, Ref<AtlasText>& objective,
-           Ref<StatsCheck>& check) {
+Row RunRow(Transform* panel, int row, const char* icon, const char* label, const PageText& text,
+           Ref<AtlasText>& objective, Ref<StatsCheck>& check) {
     const float y = -ROW_Y[row];
     if (row > 0)
         AtlasPicture("Rule", panel, "white", TOP_LEFT, {480, y + 58}, {880, 3}, Color(1, 1, 1, 0.12f));
     Image* picture = AtlasPicture(std::string(label) + " Icon", panel, icon, TOP_LEFT, {92, y}, {84, 84});
-    Caption(std::string(label) + " Label", panel, label, 40, TOP_LEFT, {150, y + 2}, 220,
+    Caption(std::string(label) + " Label", panel, text, 40, TOP_LEFT, {150, y + 2}, 220,
             TextAnchor::MiddleLeft);
     AtlasText* figure =
         Figure(std::string(label) + " Value", panel, false, 0.62f, Mode::Right, TOP_LEFT, {384, y});
-    Caption(std::string(label) + " Goal Label", panel, "GOAL", 26, TOP_LEFT, {596, y + 2}, 90,
-            TextAnchor::MiddleLeft, SOFT_TEXT);
+    Caption(std::string(label) + " Goal Label", panel, Line(ResultsText::Goal), 26, TOP_LEFT, {596, y + 2},
+            90, TextAnchor::MiddleLeft, SOFT_TEXT);
     objective = Figure(std::string(label) + " Goal", panel, true, 0.36f, Mode::Right, TOP_LEFT, {708, y});
     Image* mark = Picture(std::string(label) + " Check", panel, ResultsArt::Get().sprite("check_off"),
                           TOP_LEFT, {900, y}, {92, 92});
@@ -196,13 +221,13 @@ StatsAnimationCoins* Stream(const std::string& name, Transform* root, RectTransf
 }
 
 template <typename T>
-GameObject* WayOn(Transform* row, const std::string& label, const std::string& hue, float width,
-                  StatsUI* page) {
+GameObject* WayOn(Transform* row, const PageText& label, const std::string& hue, float width, StatsUI* page) {
     Image* image = F::CreateImage(T::NAME, row, "button_pill_" + hue, CENTER, {0, 0}, {width, 104});
     image->rectTransform()->SetPivot(CENTER);
     auto* button = image->gameObject()->AddComponent<T>();
     button->page = page;
     Caption("Label", image->transform(), label, 44, CENTER, {0, 4}, width, TextAnchor::MiddleCenter);
+    PageKit::FocusRing(button, {width, 104});
     return image->gameObject();
 }
 
@@ -234,7 +259,7 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
 
     // Heading.
     GameObject* heading = Element("Heading", root, TOP, {0, -96}, {900, 120});
-    Figure("Title", heading->transform(), true, 0.78f, Mode::Center, CENTER, {0, 10}, "LEVEL COMPLETE");
+    Words("Title", heading->transform(), 0.78f, CENTER, {0, 10}, Line(ResultsText::Title));
     Caption("Level", heading->transform(), Upper(LevelFlow::Current().CurrentLevel().levelName), 32, CENTER,
             {0, -62}, 700, TextAnchor::MiddleCenter, SOFT_TEXT);
     heading->AddComponent<StatsPop>()->fromScale = 0.7f;
@@ -249,9 +274,14 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     panelPop->delay = 0.05f;
     Transform* panel = panelImage->transform();
 
-    ui->time = RunRow(panel, 0, "icon_clock", "TIME", ui->timeObjective, ui->timeCheck).figure;
-    ui->maxCombo = RunRow(panel, 1, "icon_star", "COMBOS", ui->comboObjective, ui->comboCheck).figure;
-    const Row coinsRow = RunRow(panel, 2, "icon_coin", "COINS", ui->coinObjective, ui->coinCheck);
+    ui->time =
+        RunRow(panel, 0, "icon_clock", "TIME", Line(ResultsText::Time), ui->timeObjective, ui->timeCheck)
+            .figure;
+    ui->maxCombo =
+        RunRow(panel, 1, "icon_star", "COMBOS", Line(ResultsText::Combos), ui->comboObjective, ui->comboCheck)
+            .figure;
+    const Row coinsRow =
+        RunRow(panel, 2, "icon_coin", "COINS", Line(ResultsText::Coins), ui->coinObjective, ui->coinCheck);
     AtlasText* runCoins = coinsRow.figure;
     ui->time->text = ui->maxCombo->text = "-";
     ui->time->RefreshText();
@@ -276,7 +306,7 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     ui->extramoneySkullC = BonusLabel(panel, 2, ui->extraMoneyBySkull);
     GameObject* perfect = Element("Perfect", panel, TOP_LEFT, {SKULL_X[1], -372}, {560, 131});
     Picture("Ribbon", perfect->transform(), ResultsArt::Get().sprite("ribbon"), CENTER, {0, 0}, {560, 131});
-    Figure("Perfect Text", perfect->transform(), true, 0.6f, Mode::Center, CENTER, {0, 12}, "PERFECT!");
+    Words("Perfect Text", perfect->transform(), 0.6f, CENTER, {0, 12}, Line(ResultsText::Perfect));
     perfect->AddComponent<CanvasGroup>();
     perfect->AddComponent<StatsPop>()->fromScale = 0.3f;
     perfect->SetActive(false);
@@ -287,8 +317,8 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
                                   Color(0.16f, 0.16f, 0.42f, 0.85f));
     strip->rectTransform()->SetPivot(CENTER);
     strip->SetRaycastTarget(false);
-    Caption("Total Label", strip->transform(), "TOTAL", 36, {0, 0.5f}, {40, 2}, 200, TextAnchor::MiddleLeft,
-            SOFT_TEXT);
+    Caption("Total Label", strip->transform(), Line(ResultsText::Total), 36, {0, 0.5f}, {40, 2}, 200,
+            TextAnchor::MiddleLeft, SOFT_TEXT);
     Image* totalCoin =
         AtlasPicture("Total Coin", strip->transform(), "icon_coin", {0, 0.5f}, {250, 0}, {86, 86});
     AtlasText* total =
@@ -301,10 +331,12 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     // The ways on.
     GameObject* row = Element("Buttons", root, BOTTOM, {0, 118}, {1600, 110});
     row->AddComponent<StatsButtonRow>();
-    WayOn<ContinueButton>(row->transform(), "LEVELS", "blue", 320, ui);
-    WayOn<RestartButton>(row->transform(), "RETRY", "orange", 320, ui);
-    WayOn<StoreButton>(row->transform(), "GARAGE", "blue", 320, ui);
-    ui->nextLevelButton = WayOn<NextLevelButton>(row->transform(), "NEXT", "green", 380, ui);
+    WayOn<ContinueButton>(row->transform(), Line(ResultsText::Levels), "blue", 320, ui);
+    WayOn<RestartButton>(row->transform(), Line(ResultsText::Retry), "orange", 320, ui);
+    WayOn<StoreButton>(row->transform(), Line(ResultsText::Garage), "blue", 320, ui);
+    ui->nextLevelButton = WayOn<NextLevelButton>(row->transform(), Line(ResultsText::Next), "green", 380, ui);
+    // The keys start on the next level; when it is not open, on the first way on.
+    ui->nextLevelButton->AddComponent<FirstSelected>();
     row->AddComponent<CanvasGroup>();
     StatsPop* rowPop = row->AddComponent<StatsPop>();
     rowPop->delay = 0.2f;

@@ -7,7 +7,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GamePrefs.h"
 #include "services/GoogleAchievements.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceCatalogue.h"
@@ -15,6 +14,7 @@
 #include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -113,7 +113,7 @@ void AchievementsPage::Fill() {
     if (!content) return;
     ServicePageKit::Clear(content);
     m_rows = 0;
-    const int language = GamePrefs::Language();
+    const int language = LanguageManager::Shown();
     int unlocked = 0;
     const auto& states = GoogleAchievements::m_achievemnts();
     for (const ServiceCatalogue::Entry& entry : OnlineServices::Catalogue().achievements()) {

@@ -8,7 +8,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/GamePrefs.h"
 #include "services/GoogleLeaderboard.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceCatalogue.h"
@@ -16,6 +15,7 @@
 #include "ui/PageText.h"
 #include "ui/UiFactory.h"
 #include "ui/art/UiAtlas.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -109,7 +109,7 @@ void LeaderboardsPage::Fill(const std::vector<LeaderboardEntry>& scores) {
         order.push_back(&e);
     std::stable_partition(order.begin(), order.end(),
                           [&](const ServiceCatalogue::Entry* e) { return e->key == marked; });
-    const int language = GamePrefs::Language();
+    const int language = LanguageManager::Shown();
     for (const ServiceCatalogue::Entry* entry : order) {
         auto score = std::find_if(scores.begin(), scores.end(),
                                   [&](const LeaderboardEntry& s) { return s.id == entry->id; });

@@ -4,14 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "services/pages/PageButton.h"
+#include "ui/PageKit.h"
 #include "ui/UiFactory.h"
-#include "ui/art/UiAtlas.h"
 
 namespace zorbel {
 
@@ -47,6 +44,7 @@ PageButton* ServicePageKit::Button(Transform* parent, const std::string& label, 
     F::CreateText("Label", image->transform(), label, size.y * 0.42f, {0.5f, 0.5f}, {0, 3}, size,
                   TextAnchor::MiddleCenter, Color::white, 3.0f)
         ->SetRaycastTarget(false);
+    PageKit::FocusRing(button, size); // the keys and the pad reach every button of these pages too
     return button;
 }
 
@@ -60,28 +58,10 @@ Text* ServicePageKit::Label(Transform* parent, const std::string& text, float si
 }
 
 Transform* ServicePageKit::List(Transform* parent, float side, float top, float bottom, float rowHeight) {
-    GameObject* viewport = F::CreateStretched("Viewport", parent, 0.0f);
-    F::Rect(viewport)->SetOffsetMin(Vector2(side, bottom));
-    F::Rect(viewport)->SetOffsetMax(Vector2(-side, -top));
-    viewport->AddComponent<RectMask>();
-    Image* catcher = viewport->AddComponent<Image>(); // catches drags between the rows
-    catcher->SetSprite(UiAtlas::Get().sprite("white"));
-    catcher->SetColor(Color(1, 1, 1, 0.0f));
-    GameObject* content = GameObject::Create("Content", viewport->transform());
-    F::Rect(content)->SetAnchors(Vector2(0, 1), Vector2(1, 1));
-    F::Rect(content)->SetPivot(Vector2(0.5f, 1));
-    F::Rect(content)->SetSizeDelta(Vector2(0, 0));
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = Vector2(F::Rect(parent->gameObject())->rect().width - 2 * side - 8, rowHeight);
-    grid->spacing = Vector2(0, 10);
-    grid->padding = Vector4(4, 4, 4, 4);
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->fitHeight = true;
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->SetContent(F::Rect(content));
-    return content->transform();
+    const float width = F::Rect(parent->gameObject())->rect().width - 2 * side - 8;
+    return F::CreateScrollGrid(parent, Vector2(side, bottom), Vector2(-side, -top), Vector2(width, rowHeight),
+                               Vector2(0, 10), Vector4(4, 4, 4, 4), 1)
+        ->transform();
 }
 
 void ServicePageKit::Clear(Transform* content) {

@@ -53,7 +53,7 @@ TEST(ModelTest, AppendHangsTheOtherModelsRootsUnderThePart) {
 
 TEST(ModelTest, TemplateMirrorsThePartTreeWithSharedMeshesAndGlowingLamps) {
     Engine engine;
-    Model bike = MotorcycleModels::Motorcycle(2, true);
+    Model bike = MotorcycleModels::Motorcycle(2, ModelLook::For(World::CityNight));
     GameObject* root = bike.CreateTemplate();
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->isTemplate());

@@ -50,8 +50,8 @@ std::vector<PropCase> AllProps() {
 class PropTest : public ::testing::TestWithParam<PropCase> {};
 
 TEST_P(PropTest, StandsOnTheGroundWithinItsTriangleBudget) {
-    for (bool night : {false, true}) {
-        Model prop = SceneryModels::Prop(GetParam().kind, GetParam().seed, night);
+    for (World world : {World::City, World::CityNight}) {
+        Model prop = SceneryModels::Prop(GetParam().kind, GetParam().seed, ModelLook::For(world));
         EXPECT_TRUE(WellFormed(prop));
         Bounds box = prop.bounds();
         EXPECT_LE(box.min().y, 0.05f) << prop.name();
@@ -89,13 +89,13 @@ TEST(SceneryModelsTest, EachWorldHasItsThreeProps) {
         EXPECT_EQ(SceneryModels::PropsOf(world).size(), 3u);
     EXPECT_EQ(SceneryModels::PropsOf(World::City), SceneryModels::PropsOf(World::CityNight));
     EXPECT_NE(SceneryModels::PropsOf(World::Desert), SceneryModels::PropsOf(World::Snow));
-    EXPECT_TRUE(SceneryModels::IsNight(World::CityNight));
-    EXPECT_FALSE(SceneryModels::IsNight(World::City));
+    EXPECT_TRUE(ModelLook::For(World::CityNight).night);
+    EXPECT_FALSE(ModelLook::For(World::City).night);
 }
 
 TEST(SceneryModelsTest, CityNightLightsTheWindowsAndLamps) {
-    Model day = SceneryModels::Prop(PropKind::Building, 4, false);
-    Model night = SceneryModels::Prop(PropKind::Building, 4, true);
+    Model day = SceneryModels::Prop(PropKind::Building, 4, ModelLook::For(World::City));
+    Model night = SceneryModels::Prop(PropKind::Building, 4, ModelLook::For(World::CityNight));
     EXPECT_FALSE(day.Part("Windows")->emissive);
     EXPECT_TRUE(night.Part("Windows")->emissive);
     float brightest = 0.0f;
@@ -103,8 +103,10 @@ TEST(SceneryModelsTest, CityNightLightsTheWindowsAndLamps) {
         brightest = std::max(brightest, c.grayscale());
     EXPECT_GT(brightest, 1.0f) << "lit windows are over-bright";
     EXPECT_EQ(day.Part("Prop")->mesh->vertices, night.Part("Prop")->mesh->vertices) << "same block by night";
-    EXPECT_TRUE(SceneryModels::Prop(PropKind::LampPost, 0, true).Part("Lamp")->emissive);
-    EXPECT_FALSE(SceneryModels::Prop(PropKind::LampPost, 0, false).Part("Lamp")->emissive);
+    EXPECT_TRUE(
+        SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::CityNight)).Part("Lamp")->emissive);
+    EXPECT_FALSE(
+        SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::City)).Part("Lamp")->emissive);
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST_F(GraphFiles, BadFieldsAreNamedAndGiveAnEmptyGraph) {
         {R"({"states": [{"name": "A", "clip": "missing"}]})",
          "bad.json: states[0].clip: no clip named 'missing'"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "bad.json: states[1].name: 'A' is listed twice"},
+        {R"({"parameters": [{"name": "p", "type": "int"}], "states": [{"name": "A", "timeParameter": "p"}]})",
+         "bad.json: states[0].timeParameter: no float parameter named 'p'"},
         {R"({"states": []})", "bad.json: states: needs at least one state"},
         {R"({"clips": [{"name": "c", "length": 0}], "states": [{"name": "A"}]})",
          "bad.json: clips[0].length: must be above 0"},

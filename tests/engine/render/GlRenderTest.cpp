@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -188,6 +189,93 @@ TEST_F(RenderGl, MeshesAreUploadedAgainWhenTheirVersionChanges) {
     mesh.colors.assign(4, Color::white);
     EXPECT_TRUE(Near(Centre(), {0, 0, 0})) << "edited without a new version: still the old upload";
     ++mesh.version;
+    EXPECT_TRUE(Near(Centre(), {255, 0, 0}));
+}
+
+// Counts pixels that are neither the square's red nor the background's blue: the blend of an edge.
+int MixedPixels(const std::vector<std::uint8_t>& rgba) {
+    int mixed = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const Pixel p{rgba[i], rgba[i + 1], rgba[i + 2]};
+        if (!Near(p, {255, 0, 0}) && !Near(p, {0, 0, 255})) ++mixed;
+    }
+    return mixed;
+}
+
+TEST_F(RenderGl, EveryPictureQualityDrawsTheSceneAndOnlySmoothingBlendsEdges) {
+    using Edges = RenderQuality::EdgeSmoothing;
+    struct Case {
+        const char* name;
+        Edges edges;
+        float scale;
+        bool smooth;
+    };
+    const Case cases[] = {
+        {"full size", Edges::None, 1.0f, false},  {"half size", Edges::None, 0.5f, true},
+        {"fxaa", Edges::Fxaa, 1.0f, true},        {"msaa", Edges::Msaa, 1.0f, true},
+        {"msaa scaled", Edges::Msaa, 0.6f, true}, {"fxaa scaled", Edges::Fxaa, 0.7f, true},
+    };
+    RenderSettings::SetAmbientLight(Color::white);
+    MeshRenderer* square = RedSquare();
+    square->transform()->SetRotation(Quaternion::Euler(0, 0, 30)); // slanted edges to smooth
+    for (const Case& c : cases) {
+        render().quality().edgeSmoothing = c.edges;
+        render().quality().renderScale = c.scale;
+        Frame();
+        EXPECT_TRUE(Near(At(SIZE / 2, SIZE / 2), {255, 0, 0})) << c.name;
+        EXPECT_TRUE(Near(At(1, 1), {0, 0, 255})) << c.name;
+        EXPECT_TRUE(Near(At(SIZE - 2, SIZE - 2), {0, 0, 255})) << c.name;
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(m_offscreen->ReadPixels(rgba));
+        // Scaled up, the picture is filtered too: its edges blend as smoothed ones do.
+        if (c.smooth)
+            EXPECT_GT(MixedPixels(rgba), 20) << c.name;
+        else
+            EXPECT_EQ(MixedPixels(rgba), 0) << c.name;
+    }
+}
+
+TEST_F(RenderGl, TheSkyRisesFromTheHorizonColourAndStaysBehindEverything) {
+    RenderSettings::Values& s = RenderSettings::Current();
+    s.ambientLight = Color::white;
+    s.sky = true;
+    s.skyHorizon = Color::green;
+    s.skyTop = Color::blue;
+    s.skyHeight = 0.4f;
+    Frame();
+    EXPECT_TRUE(Near(At(SIZE / 2, SIZE / 2 - 2), {0, 255, 0})) << "at the horizon, the horizon's colour";
+    EXPECT_TRUE(Near(At(SIZE / 2, 2), {0, 255, 0})) << "below it too";
+    const Pixel top = At(SIZE / 2, SIZE - 2);
+    EXPECT_GT(top.b, 150) << "up towards the top colour";
+    EXPECT_LT(top.g, 110);
+    RedSquare();
+    EXPECT_TRUE(Near(Centre(), {255, 0, 0})) << "what is drawn hides the sky";
+
+    // The sun sits where the light comes from: brighter than the sky around it.
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->SetRotation(Quaternion::LookRotation(Vector3(0.3f, -0.5f, -1.0f).normalized()));
+    s.sunSize = 6.0f;
+    s.sunColor = Color::white;
+    Frame();
+    const Vector3 onScreen = m_camera->WorldToScreenPoint(Vector3(-0.3f, 0.5f, 1.0f) * 100.0f);
+    const Pixel glow = At(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+    EXPECT_GT(glow.r + glow.g, 400) << "the sun's disc";
+}
+
+TEST_F(RenderGl, SeeThroughSurfacesBlendOverWhatIsBehindThem) {
+    RenderSettings::SetAmbientLight(Color::white);
+    auto glass = std::make_shared<Material>("Glass", "Transparent");
+    glass->SetMainColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    MeshRenderer* front = MakeSquare("Glass", {0, 0, 5}, glass);
+    EXPECT_TRUE(Near(Centre(), {128, 0, 128})) << "half red over blue";
+    auto glow = std::make_shared<Material>("Glow", "Additive");
+    glow->SetMainColor(Color::green);
+    front->SetSharedMaterial(glow);
+    EXPECT_TRUE(Near(Centre(), {0, 255, 255})) << "green added to blue";
+    // Behind a solid surface a see-through one shows nothing, whatever the order they come in.
+    front->transform()->SetPosition({0, 0, 8});
+    RedSquare();
     EXPECT_TRUE(Near(Centre(), {255, 0, 0}));
 }
 

@@ -98,5 +98,21 @@ TEST_F(WaysOnTest, ABlockedOrMissingNextLevelOffersNoWayThere) {
     }
 }
 
+TEST_F(WaysOnTest, TheKeysStartOnTheNextLevelOrWhenItIsShutOnTheLevelMap) {
+    ShowPage();
+    PlayTimeline();
+    GameObject* focus = EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->name(), "NextLevelButton");
+    ClosePage();
+
+    GamePrefs::SetLevelStatus(NEXT, LevelStatus::Bloked);
+    ShowPage();
+    PlayTimeline();
+    focus = EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->name(), "ContinueButton");
+}
+
 } // namespace
 } // namespace zorbel::resultstest

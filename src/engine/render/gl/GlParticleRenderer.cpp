@@ -57,7 +57,6 @@ void main() {
         // Added light fades out in fog; blended smoke turns the fog's colour.
         if (u_additive != 0) c.rgb *= 1.0 - f; else c.rgb = mix(c.rgb, u_fogColor, f);
     }
-    if (c.a <= 0.002) discard;
     o_color = c;
 }
 )";

@@ -11,9 +11,11 @@ namespace zorbel {
 
 namespace {
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source, bool es) {
+GLuint Compile(std::string_view name, GLenum stage, std::string_view source, bool es,
+               std::string_view defines) {
     std::string text =
         es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    text += defines;
     text += source;
     GLuint shader = glCreateShader(stage);
     const char* ptr = text.c_str();
@@ -41,9 +43,9 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
-                      bool es) {
-    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, es);
-    GLuint fs = vs ? Compile(name, GL_FRAGMENT_SHADER, fragmentSource, es) : 0;
+                      bool es, std::string_view defines) {
+    GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, es, defines);
+    GLuint fs = vs ? Compile(name, GL_FRAGMENT_SHADER, fragmentSource, es, defines) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         return false;

@@ -14,9 +14,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// Compiles and links; false (logged with the compiler's message) on failure.
-    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
-               bool es);
+    /// Compiles and links; false (logged with the compiler's message) on failure. `defines` ("#define X\n"
+    /// lines) go in front of both sources, after the version header.
+    bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource, bool es,
+               std::string_view defines = {});
     unsigned id() const { return m_program; }
     /// A uniform's location (-1 when the linker dropped it).
     int Uniform(const char* name) const;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -17,23 +18,6 @@ namespace {
 
 constexpr int FLOATS_PER_VERTEX = 12; // position 3, normal 3, uv 2, colour 4
 constexpr int COLLECT_EVERY_FRAMES = 120;
-
-struct PropertyIds {
-    int color = Shader::PropertyToID("_Color");
-    int mainTex = Shader::PropertyToID("_MainTex");
-    int specColor = Shader::PropertyToID("_SpecColor");
-    int shininess = Shader::PropertyToID("_Shininess");
-    int illum = Shader::PropertyToID("_Illum");
-    // The two holes a "RoadHole" material cuts.
-    int centerA = Shader::PropertyToID("_CenterA");
-    int centerB = Shader::PropertyToID("_CenterB");
-    int radioA = Shader::PropertyToID("_RadioA");
-    int radioB = Shader::PropertyToID("_RadioB");
-};
-const PropertyIds& Ids() {
-    static const PropertyIds ids;
-    return ids;
-}
 
 GLuint MakeSolidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     const std::uint8_t pixel[4] = {r, g, b, a};
@@ -56,16 +40,9 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
             out[col * 3 + row] = n(row, col);
 }
 
-void SetColor(GLint location, const Color& c) {
-    glUniform4f(location, c.r, c.g, c.b, c.a);
-}
-
 } // namespace
 
 struct GlRenderBackend::Uniforms {
-    GLint model, normalMatrix, viewProjection, color, mainTex, illum, specColor, shininess, lit, hasLight,
-        lightDirection, lightColor, ambient, cameraPosition, fog, fogColor, fogRange;
-    GLint holes, centerA, centerB, radioA, radioB, cutout;
     GLint spriteScreen, spriteTexture;
 };
 
@@ -102,37 +79,20 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
     const auto* versionText = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Log::Info(Log::Cat("GL: ", renderer ? renderer : "?", ", ", versionText ? versionText : "?"));
 
-    if (!m_lit.Build("Lit", glshaders::LIT_VERTEX, glshaders::LIT_FRAGMENT, m_es) ||
+    m_surfaces = std::make_unique<GlSurfacePrograms>(m_es);
+    if (!m_surfaces->Init() ||
         !m_sprite.Build("Sprite", glshaders::SPRITE_VERTEX, glshaders::SPRITE_FRAGMENT, m_es) ||
-        !m_particles.Init(m_es))
+        !m_particles.Init(m_es) || !m_sky.Init(m_es) || !m_target.Init(m_es))
         return false;
     m_uniforms = std::make_unique<Uniforms>();
-    Uniforms& u = *m_uniforms;
-    u.model = m_lit.Uniform("u_model");
-    u.normalMatrix = m_lit.Uniform("u_normalMatrix");
-    u.viewProjection = m_lit.Uniform("u_viewProjection");
-    u.color = m_lit.Uniform("u_color");
-    u.mainTex = m_lit.Uniform("u_mainTex");
-    u.illum = m_lit.Uniform("u_illum");
-    u.specColor = m_lit.Uniform("u_specColor");
-    u.shininess = m_lit.Uniform("u_shininess");
-    u.lit = m_lit.Uniform("u_lit");
-    u.hasLight = m_lit.Uniform("u_hasLight");
-    u.lightDirection = m_lit.Uniform("u_lightDirection");
-    u.lightColor = m_lit.Uniform("u_lightColor");
-    u.ambient = m_lit.Uniform("u_ambient");
-    u.cameraPosition = m_lit.Uniform("u_cameraPosition");
-    u.fog = m_lit.Uniform("u_fog");
-    u.fogColor = m_lit.Uniform("u_fogColor");
-    u.fogRange = m_lit.Uniform("u_fogRange");
-    u.holes = m_lit.Uniform("u_holes");
-    u.cutout = m_lit.Uniform("u_cutout");
-    u.centerA = m_lit.Uniform("u_centerA");
-    u.centerB = m_lit.Uniform("u_centerB");
-    u.radioA = m_lit.Uniform("u_radioA");
-    u.radioB = m_lit.Uniform("u_radioB");
-    u.spriteScreen = m_sprite.Uniform("u_screen");
-    u.spriteTexture = m_sprite.Uniform("u_texture");
+    m_uniforms->spriteScreen = m_sprite.Uniform("u_screen");
+    m_uniforms->spriteTexture = m_sprite.Uniform("u_texture");
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+        GLfloat most = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        m_maxAnisotropy = std::max(1.0f, most);
+    }
 
     m_white = MakeSolidTexture(255, 255, 255, 255);
     m_black = MakeSolidTexture(0, 0, 0, 0);
@@ -176,6 +136,8 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
 
 void GlRenderBackend::Release() {
     m_particles.Release();
+    m_sky.Release();
+    m_target.Release();
     for (auto& [key, gpu] : m_meshes) {
         glDeleteVertexArrays(1, &gpu.vao);
         glDeleteBuffers(1, &gpu.vbo);
@@ -295,7 +257,15 @@ unsigned GlRenderBackend::TextureFor(const std::shared_ptr<Texture>& texture, un
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    ApplyAnisotropy(gpu.id);
     return gpu.id;
+}
+
+void GlRenderBackend::ApplyAnisotropy(unsigned texture) const {
+    if (m_maxAnisotropy <= 1.0f) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    std::clamp(m_anisotropy, 1.0f, m_maxAnisotropy));
 }
 
 void GlRenderBackend::Draw(const RenderFrame& frame) {
@@ -303,8 +273,13 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     if (!m_context->MakeCurrent()) return;
     int width = 0, height = 0;
     TargetSize(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    glViewport(0, 0, width, height);
+    if (frame.quality.anisotropy != m_anisotropy) {
+        m_anisotropy = frame.quality.anisotropy;
+        for (const auto& [key, gpu] : m_textures)
+            if (gpu.id) ApplyAnisotropy(gpu.id);
+    }
+    int sceneWidth = width, sceneHeight = height;
+    m_target.BeginScene(m_fbo, width, height, frame.quality, sceneWidth, sceneHeight);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (frame.views.empty()) {
@@ -320,81 +295,98 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         DrawView(frame, frame.views[i], i == 0);
         m_drawCalls += m_particles.Draw(frame, frame.views[i], textures);
     }
+    m_drawCalls += m_target.EndScene();
     DrawOverlay(frame);
     if (++m_framesSinceCollect >= COLLECT_EVERY_FRAMES) Collect();
 }
 
 void GlRenderBackend::DrawView(const RenderFrame& frame, const RenderFrame::View& view, bool first) {
-    const Uniforms& u = *m_uniforms;
     const Camera::ClearFlags flags =
         first && view.clearFlags == Camera::ClearFlags::Nothing
             ? Camera::ClearFlags::Depth // the first camera never sees stale depth
             : view.clearFlags;
     if (flags == Camera::ClearFlags::SolidColor) {
-        glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+        // Under a sky only the depth needs clearing; the colour is cleared anyway, it costs the rasteriser
+        // next to nothing and keeps the picture defined where the sky has gaps.
+        const Color c = frame.settings.sky ? frame.settings.skyHorizon : view.background;
+        glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (flags == Camera::ClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (view.items.empty()) return;
+    ++m_viewStamp;
+
+    // Solid surfaces nearest first, so the depth test rejects hidden pixels before they are shaded; the sky
+    // then fills what is left; see-through surfaces last, farthest first.
+    m_order.clear();
+    m_features.clear();
+    for (std::size_t i = 0; i < view.items.size(); ++i) {
+        static const Material fallback("Default");
+        const Material& m = view.items[i].material ? *view.items[i].material : fallback;
+        m_features.push_back(GlSurfacePrograms::FeaturesOf(m));
+        m_order.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::stable_sort(m_order.begin(), m_order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const bool seeA = GlSurfacePrograms::IsSeeThrough(m_features[a]);
+        const bool seeB = GlSurfacePrograms::IsSeeThrough(m_features[b]);
+        if (seeA != seeB) return seeB;
+        // Sorting layers first (Renderer::sortingKey), then the distance within a layer.
+        if (view.items[a].order != view.items[b].order) return view.items[a].order < view.items[b].order;
+        if (seeA) return view.items[a].distance > view.items[b].distance;
+        return view.items[a].distance < view.items[b].distance;
+    });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    glUseProgram(m_lit.id());
-    const Matrix4x4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.Data());
-    glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
-    glUniform1i(u.hasLight, frame.hasLight ? 1 : 0);
-    glUniform3f(u.lightDirection, frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
-    glUniform3f(u.lightColor, frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
-    const RenderSettings::Values& s = frame.settings;
-    glUniform3f(u.ambient, s.ambientLight.r, s.ambientLight.g, s.ambientLight.b);
-    glUniform1i(u.fog, s.fog ? 1 : 0);
-    glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
-    glUniform2f(u.fogRange, s.fogStartDistance, s.fogEndDistance);
-    glUniform1i(u.mainTex, 0);
-    glUniform1i(u.illum, 1);
+    glDepthMask(GL_TRUE);
+    DrawItems(frame, view, false);
+    m_drawCalls += m_sky.Draw(frame, view);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawItems(frame, view, true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
 
-    const PropertyIds& ids = Ids();
+void GlRenderBackend::DrawItems(const RenderFrame& frame, const RenderFrame::View& view, bool seeThrough) {
+    const GlSurfacePrograms::TextureLookup textures = [this](const std::shared_ptr<Texture>& texture,
+                                                             unsigned fallback) {
+        return TextureFor(texture, fallback);
+    };
     const Material* current = nullptr;
-    bool firstItem = true;
+    unsigned currentFeatures = ~0u;
+    GlSurfacePrograms::Variant* program = nullptr;
     bool mirrored = false;
     glFrontFace(GL_CW); // clockwise fronts, as the left-handed meshes are wound
-    for (const RenderFrame::Item& item : view.items) {
+    for (std::uint32_t index : m_order) {
+        const unsigned features = m_features[index];
+        if (GlSurfacePrograms::IsSeeThrough(features) != seeThrough) continue;
+        const RenderFrame::Item& item = view.items[index];
         const GpuMesh* gpu = MeshFor(item.mesh);
         if (!gpu || gpu->indexCount == 0) continue;
+        if (features != currentFeatures) {
+            currentFeatures = features;
+            current = nullptr;
+            program = m_surfaces->Use(features, frame, view, m_viewStamp);
+            if (seeThrough) {
+                if (features & GlSurfacePrograms::ADDITIVE)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+        }
+        if (!program) continue;
         const Material* material = item.material.get();
-        if (firstItem || material != current) {
-            firstItem = false;
+        if (material != current || !current) {
             current = material;
             static const Material fallback("Default");
-            const Material& m = material ? *material : fallback;
-            SetColor(u.color, m.GetColor(ids.color, Color::white));
-            SetColor(u.specColor, m.GetColor(ids.specColor, Color::black));
-            glUniform1f(u.shininess, m.GetFloat(ids.shininess, 0.078125f));
-            // "Cutout" is an unlit picture with holes: sprites drawn in the world.
-            const bool cutout = m.shader() == "Cutout";
-            glUniform1i(u.lit, m.shader() == "Unlit" || cutout ? 0 : 1);
-            glUniform1i(u.cutout, cutout ? 1 : 0);
-            const bool holes = m.shader() == "RoadHole";
-            glUniform1i(u.holes, holes ? 1 : 0);
-            if (holes) {
-                const auto set = [&m](GLint at, int id) {
-                    const Vector4 v = m.GetVector(id);
-                    glUniform4f(at, v.x, v.y, v.z, v.w);
-                };
-                set(u.centerA, ids.centerA);
-                set(u.centerB, ids.centerB);
-                set(u.radioA, ids.radioA);
-                set(u.radioB, ids.radioB);
-            }
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(m.GetTexture(ids.mainTex), m_white));
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(m.GetTexture(ids.illum), m_black));
+            GlSurfacePrograms::SetMaterial(*program, material ? *material : fallback, textures, m_white,
+                                           m_black);
         }
         // A mirrored placement flips the winding on screen.
         const bool flips = item.localToWorld.determinant() < 0.0f;
@@ -402,10 +394,12 @@ void GlRenderBackend::DrawView(const RenderFrame& frame, const RenderFrame::View
             mirrored = flips;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
         }
-        float normalMatrix[9];
-        NormalMatrix(item.localToWorld, normalMatrix);
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, item.localToWorld.Data());
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
+        glUniformMatrix4fv(program->model, 1, GL_FALSE, item.localToWorld.Data());
+        if (program->normalMatrix >= 0) {
+            float normalMatrix[9];
+            NormalMatrix(item.localToWorld, normalMatrix);
+            glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, normalMatrix);
+        }
         glBindVertexArray(gpu->vao);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++m_drawCalls;

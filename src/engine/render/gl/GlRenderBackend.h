@@ -7,8 +7,11 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlFrameTarget.h"
 #include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSkyRenderer.h"
+#include "engine/render/gl/GlSurfacePrograms.h"
 
 namespace zorbel {
 
@@ -16,8 +19,10 @@ class Mesh;
 class Texture;
 
 /// Draws frames with OpenGL 3.3 core (or OpenGL ES 3.0): meshes and textures are uploaded on first use
-/// (meshes again when their version changes), the opaque pass runs camera by camera in material order, then
-/// the 2D overlay. Draws into the context's default framebuffer, or into an offscreen target of a fixed size.
+/// (meshes again when their version changes). Camera by camera: the solid surfaces nearest first, the sky,
+/// the see-through surfaces farthest first, the particles; then the scene picture reaches the screen
+/// (scaled, smoothed: GlFrameTarget) and the 2D overlay goes on top. Draws into the context's default
+/// framebuffer, or into an offscreen target of a fixed size.
 class GlRenderBackend : public RenderBackend {
 public:
     /// A backend on `context`, drawing to its default framebuffer, or to an offscreen target when both
@@ -40,6 +45,8 @@ public:
     /// Meshes and textures held on the GPU.
     std::size_t uploadedMeshes() const { return m_meshes.size(); }
     std::size_t uploadedTextures() const { return m_textures.size(); }
+    /// The most anisotropic filtering the GL offers (1 when it offers none).
+    float maxAnisotropy() const { return m_maxAnisotropy; }
 
 private:
     struct GpuMesh {
@@ -62,15 +69,19 @@ private:
     unsigned TextureFor(const std::shared_ptr<Texture>& texture, unsigned fallback);
     void Upload(GpuMesh& gpu, const Mesh& mesh);
     void DrawView(const RenderFrame& frame, const RenderFrame::View& view, bool first);
+    void DrawItems(const RenderFrame& frame, const RenderFrame::View& view, bool seeThrough);
+    void ApplyAnisotropy(unsigned texture) const;
     void DrawOverlay(const RenderFrame& frame);
     void Collect();
     void Release();
 
     std::shared_ptr<GlContext> m_context;
     bool m_es = false;
-    GlProgram m_lit;
+    std::unique_ptr<GlSurfacePrograms> m_surfaces;
     GlProgram m_sprite;
     GlParticleRenderer m_particles;
+    GlSkyRenderer m_sky;
+    GlFrameTarget m_target;
     std::unique_ptr<Uniforms> m_uniforms;
     unsigned m_white = 0, m_black = 0;
     unsigned m_spriteVao = 0, m_spriteVbo = 0;
@@ -80,6 +91,12 @@ private:
     std::unordered_map<const Texture*, GpuTexture> m_textures;
     int m_drawCalls = 0;
     int m_framesSinceCollect = 0;
+    std::uint64_t m_viewStamp =
+        0; // counts the views drawn, so programs know when their view uniforms are stale
+    float m_maxAnisotropy = 1.0f;
+    float m_anisotropy = 1.0f;          // what the textures on the GPU were given
+    std::vector<std::uint32_t> m_order; // this view's items in drawing order
+    std::vector<unsigned> m_features;   // and the features of each item's material
 };
 
 } // namespace zorbel

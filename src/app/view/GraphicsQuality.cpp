@@ -1,0 +1,75 @@
+#include "app/view/GraphicsQuality.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/KeyValueStore.h"
+
+namespace zorbel {
+
+std::optional<Quality> GraphicsQuality::Parse(std::string_view name) {
+    for (Quality q : {Quality::Low, Quality::Medium, Quality::High})
+        if (name == Name(q)) return q;
+    return std::nullopt;
+}
+
+std::string_view GraphicsQuality::Name(Quality quality) {
+    switch (quality) {
+    case Quality::Low:
+        return "low";
+    case Quality::Medium:
+        return "medium";
+    case Quality::High:
+        return "high";
+    }
+    return "high";
+}
+
+Quality GraphicsQuality::Load(const KeyValueStore* store) {
+    if (!store || !store->HasKey(KEY)) return DEFAULT;
+    const std::string stored = store->GetString(KEY);
+    if (std::optional<Quality> q = Parse(stored)) return *q;
+    Log::Error(Log::Cat("Settings: '", KEY, "' holds '", stored, "', not low, medium or high: using ",
+                        Name(DEFAULT)));
+    return DEFAULT;
+}
+
+bool GraphicsQuality::Save(KeyValueStore& store, Quality quality) {
+    return store.SetString(KEY, Name(quality));
+}
+
+RenderQuality GraphicsQuality::RenderFor(Quality quality) {
+    RenderQuality r;
+    // Measured on Mesa's software renderer: any edge smoothing costs about as much as the scene itself at
+    // full size, multisampling and FXAA alike; multisampling keeps textures and lane lines sharp, FXAA also
+    // hides the steps of a picture scaled up.
+    switch (quality) {
+    case Quality::Low:
+        r.renderScale = 0.7f;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::None;
+        r.anisotropy = 1.0f;
+        break;
+    case Quality::Medium:
+        r.renderScale = 0.85f;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
+        r.anisotropy = 4.0f;
+        break;
+    case Quality::High:
+        r.renderScale = 1.0f;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Msaa;
+        r.msaaSamples = 4;
+        r.anisotropy = 8.0f;
+        break;
+    }
+    return r;
+}
+
+void GraphicsQuality::Apply(Quality quality) {
+    current = quality;
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetSystem<RenderSystem>().quality() = RenderFor(quality);
+}
+
+} // namespace zorbel
