@@ -44,21 +44,21 @@ void BuildStartup(Scene&, const StartupScene::PrivacyHooks& hooks) {
     Transform* root = Safe(canvas);
     Label(root, "Logo", "ZORBEL", 180, TOP, {0, -70}, {1400, 220}, TextAnchor::MiddleCenter, GOLD);
 
-    Transform* panel = Panel(root, Say(TEXTS, Says::Title), {0, -90}, {1240, 620});
+    Transform* panel = Panel(root, Entry(TEXTS, Says::Title), {0, -90}, {1240, 620});
     page->prompt = panel->gameObject();
-    Text* question = Label(panel, "Question", Say(TEXTS, Says::Question), 46, TOP, {0, -130}, {1120, 130});
+    Text* question = Label(panel, "Question", Entry(TEXTS, Says::Question), 46, TOP, {0, -130}, {1120, 130});
     question->SetWrap(true);
-    Text* detail = Label(panel, "Detail", Say(TEXTS, Says::Detail), 34, TOP, {0, -270}, {1120, 130},
+    Text* detail = Label(panel, "Detail", Entry(TEXTS, Says::Detail), 34, TOP, {0, -270}, {1120, 130},
                          TextAnchor::MiddleCenter, SOFT);
     detail->SetWrap(true);
-    auto* accept = First(PillButton<ActionButton>(panel, "GDPRAcceptButton", Say(TEXTS, Says::Accept),
+    auto* accept = First(PillButton<ActionButton>(panel, "GDPRAcceptButton", Entry(TEXTS, Says::Accept),
                                                   "green", BOTTOM, {-250, 110}, {440, 120}));
     accept->onPress = [page] { page->Confirm(); };
-    auto* policy = PillButton<ActionButton>(panel, "PrivacyPolicyButton", Say(TEXTS, Says::Policy), "blue",
+    auto* policy = PillButton<ActionButton>(panel, "PrivacyPolicyButton", Entry(TEXTS, Says::Policy), "blue",
                                             BOTTOM, {250, 110}, {440, 120});
     policy->onPress = [page] { page->OpenPolicy(); };
 
-    page->m_loading = Label(root, "Loading", Say(TEXTS, Says::Loading), 72, CENTER, {0, -60}, {900, 120},
+    page->m_loading = Label(root, "Loading", Entry(TEXTS, Says::Loading), 72, CENTER, {0, -60}, {900, 120},
                             TextAnchor::MiddleCenter, GOLD)
                           ->gameObject();
 }
@@ -92,7 +92,7 @@ void BuildPreloading(Scene&) {
     Backdrop(canvas->transform(), 1.0f)->SetColor(NIGHT);
     Transform* root = Safe(canvas);
     Label(root, "Logo", "ZORBEL", 180, TOP, {0, -180}, {1400, 220}, TextAnchor::MiddleCenter, GOLD);
-    Label(root, "Warming Up", Say(TEXTS, Says::WarmingUp), 48, CENTER, {0, -80}, {1200, 80},
+    Label(root, "Warming Up", Entry(TEXTS, Says::WarmingUp), 48, CENTER, {0, -80}, {1200, 80},
           TextAnchor::MiddleCenter, SOFT);
     Slider* bar = SliderBar(root, "Progress Bar", CENTER, {0, -190}, {1000, 56}, Color(0.35f, 0.85f, 1.0f));
     bar->SetInteractable(false);

@@ -13,6 +13,7 @@
 #include "progress/GamePrefs.h"
 #include "services/PrivacyConsent.h"
 #include "ui/PageText.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -29,16 +30,7 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 } // namespace
 
 std::int32_t ConfigureUI::NextLanguage(std::int32_t current) {
-    switch (current) {
-    case ENGLISH:
-        return SPANISH;
-    case SPANISH:
-        return FRENCH;
-    case FRENCH:
-        return PORTUGUESE;
-    default:
-        return ENGLISH;
-    }
+    return LanguageManager::NextLanguage(current);
 }
 
 const char* ConfigureUI::LanguageName(std::int32_t language) {
@@ -147,16 +139,19 @@ void ConfigureUI::ShowFrameRate() {
 
 void ConfigureUI::OnLanguage() {
     Click();
-    const std::int32_t next = NextLanguage(GamePrefs::Language());
-    // The game's texts take the new language here, once the translations are in; it is stored either way.
-    GamePrefs::SetLanguage(next);
+    // Switches the tables and stores the choice; the pages built from now on speak it.
+    LanguageManager::Next();
+    m_languageChanged = true;
     ShowLanguage();
+    ShowDisplay();
 }
 
 void ConfigureUI::ShowLanguage() {
-    const std::int32_t language = GamePrefs::Language();
-    SetText(languageText, LanguageName(language));
-    SetText(languageOutlineText, LanguageName(language));
+    const std::int32_t language = LanguageManager::Shown();
+    // "idioma" is each table's own name for its language.
+    const char* name = LanguageManager::Say("idioma", LanguageName(language));
+    SetText(languageText, name);
+    SetText(languageOutlineText, name);
     if (Image* image = languageImage.Get())
         image->SetColor(language == FRENCH       ? frenchColor
                         : language == PORTUGUESE ? portugueseColor
@@ -262,6 +257,8 @@ void ConfigureUI::Exit() {
     LevelManager::UnloadConfiguration();
     Game::SetStatus(m_status);
     GamePrefs::ForceSave();
+    // The home page under the settings was built in the old language: built again, it speaks the new one.
+    if (m_languageChanged && m_status == GameStatus::Home) LevelManager::LoadHome();
 }
 
 } // namespace zorbel

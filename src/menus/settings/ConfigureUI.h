@@ -88,6 +88,7 @@ private:
     GameStatus m_status = GameStatus::Home;
     DesktopSettings m_desktop;
     bool m_closing = false;
+    bool m_languageChanged = false;
 };
 
 } // namespace zorbel
