@@ -26,6 +26,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/QuitSignals.h"
 #include "ui/FButton.h"
+#include "ui/text/AtlasText.h"
 
 namespace zorbel {
 
@@ -277,10 +278,13 @@ bool UiScript::Expect(const std::string& what, std::string& found) {
         ui.Update();
         shown.clear();
         for (const UISystem::Item& item : ui.items()) {
-            const auto* text = dynamic_cast<const Text*>(item.graphic);
-            if (!text || text->text().empty() || item.alpha <= 0.01f || text->color().a <= 0.01f) continue;
-            if (text->text().find(value) != std::string::npos) return true;
-            shown.push_back("'" + text->text() + "'");
+            // The pages' labels, and the HUD's figures drawn with the atlas fonts.
+            const std::string* words = nullptr;
+            if (const auto* text = dynamic_cast<const Text*>(item.graphic)) words = &text->text();
+            if (const auto* atlas = dynamic_cast<const AtlasText*>(item.graphic)) words = &atlas->text;
+            if (!words || words->empty() || item.alpha <= 0.01f || item.graphic->color().a <= 0.01f) continue;
+            if (words->find(value) != std::string::npos) return true;
+            shown.push_back("'" + *words + "'");
         }
         return false;
     };
