@@ -122,6 +122,26 @@ TEST(UiScriptTest, OffscreenTheScriptTakesScreenshots) {
     std::filesystem::remove(shot);
 }
 
+// The language chosen on the settings page, from an English start: the home page in Spanish at once and at
+// the next start (tests/scripts/home-in-spanish*.txt), drawn offscreen for the picture the first one takes.
+TEST(UiScriptTest, TheHomePageSpeaksTheLanguageChosenInTheSettingsNowAndAtTheNextStart) {
+    FreshDataDir data("home-es");
+    const std::filesystem::path shared =
+        std::filesystem::path(ZORBEL_CONTENT_DIR) / ".." / "tests" / "scripts";
+    std::filesystem::create_directories(data.path());
+    const auto run = [&](const char* script) {
+        return RunCommand("cd '" + data.path().string() + "' && LANG=C " + ZORBEL_BINARY + " " +
+                          data.option() + " --ui-script '" + (shared / script).string() + "' 2>&1");
+    };
+    GameRun first = run("home-in-spanish.txt");
+    if (first.exitCode == 1 && first.output.find("No OpenGL") != std::string::npos)
+        GTEST_SKIP() << first.output;
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "home-es.png"));
+    GameRun next = run("home-in-spanish-again.txt");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
 TEST(UiScriptParseTest, StepsKeepTheirLinesAndCommentsAndBlankLinesAreSkipped) {
     std::vector<UiScript::Step> steps;
     std::string error;

@@ -15,7 +15,9 @@ bool Set(const char* name) {
 } // namespace
 
 bool NoDisplay::WantsWindow(const CommandLine& options) {
-    return !options.headless && !options.screenshot && !options.benchRender && !options.showProgress;
+    // --ui-script and --bench-start draw offscreen when they draw at all.
+    return !options.headless && !options.screenshot && !options.benchRender && !options.showProgress &&
+           !options.uiScript && !options.benchStart;
 }
 
 bool NoDisplay::DisplayNamed() {
