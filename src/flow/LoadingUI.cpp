@@ -49,7 +49,7 @@ void LoadingUI::Build(Transform* root) {
     levelNumber =
         Label(root, "Level Number", "", 150, TOP, {0, -60}, {900, 170}, TextAnchor::MiddleCenter, GOLD);
     Transform* panel = Panel(root, "", {0, -20}, {1300, 430});
-    const float rows[] = {-70, -170, -270};
+    const float rows[] = {-65, -155, -245};           // clear of the road's line under them
     const char* goals[] = {"TIME", "COINS", "COMBO"}; // the objects' names
     const LoadingText goalNames[] = {LoadingText::Time, LoadingText::Coins, LoadingText::Combo};
     Label(panel, "Goal Header", Entry(TEXTS, LoadingText::Goal), 40, TOP, {80, -10}, {300, 60},
@@ -67,7 +67,7 @@ void LoadingUI::Build(Transform* root) {
                               {340, 80}, TextAnchor::MiddleCenter, Color::white);
     }
     roadLength =
-        Label(panel, "Road Length", "", 40, BOTTOM, {0, 30}, {900, 60}, TextAnchor::MiddleCenter, SOFT);
+        Label(panel, "Road Length", "", 40, BOTTOM, {0, 16}, {900, 56}, TextAnchor::MiddleCenter, SOFT);
     Show();
 }
 
@@ -82,16 +82,16 @@ void LoadingUI::Show() {
     const std::string number = Fill(LoadingText::Level, std::to_string(index + 1));
     SetText(levelNumber, number);
     SetText(leveNumberOutline, number);
-    SetText(levelTime, StringUtility::TimeToString(level.minTime));
+    SetText(levelTime, StringUtility::ShownTime(level.minTime));
     SetText(levelCoin, StringUtility::Grouped(static_cast<std::uint64_t>(std::max(level.minCoins, 0))));
     SetText(levelCombo, std::to_string(level.minCombo));
     const float best = GamePrefs::GetLevelBestTime(name);
-    SetText(bestTime, best > 0.0f ? StringUtility::TimeToString(best) : "-");
+    SetText(bestTime, best > 0.0f ? StringUtility::ShownTime(best) : "-");
     SetText(bestCoin, StringUtility::Grouped(GamePrefs::GetLevelBestCoin(name)));
     SetText(bestCombo, std::to_string(GamePrefs::GetLevelBestCombo(name)));
-    char length[32];
-    std::snprintf(length, sizeof length, "%.1f", static_cast<double>(level.roadLength));
-    SetText(roadLength, Fill(LoadingText::Road, length));
+    // The level's road is measured in metres; the page shows kilometres.
+    SetText(roadLength, Fill(LoadingText::Road,
+                             StringUtility::Decimal(static_cast<double>(level.roadLength) / 1000.0, 1)));
 }
 
 } // namespace zorbel

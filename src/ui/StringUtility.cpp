@@ -1,8 +1,11 @@
 #include "ui/StringUtility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
+#include "ui/lang/LanguageManager.h"
 #include "ui/text/CompositeFormat.h"
 
 namespace zorbel {
@@ -21,6 +24,29 @@ std::size_t StringUtility::TimeToString(double seconds, std::span<char> out) {
 std::string StringUtility::TimeToString(double seconds) {
     char buffer[TIME_TEXT_MAX];
     return std::string(buffer, TimeToString(seconds, buffer));
+}
+
+char StringUtility::DecimalMark(std::int32_t language) {
+    constexpr std::int32_t FRENCH = 14, PORTUGUESE = 28, SPANISH = 34; // the platform's codes
+    return language == SPANISH || language == FRENCH || language == PORTUGUESE ? ',' : '.';
+}
+
+std::string StringUtility::Decimal(double value, int places) {
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(places, 0, 6),
+                                std::isfinite(value) ? value : 0.0);
+    std::string text(buffer,
+                     n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1) : 0);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text[point] = DecimalMark(LanguageManager::Shown());
+    return text;
+}
+
+std::string StringUtility::ShownTime(double seconds) {
+    std::string text = TimeToString(seconds);
+    if (const std::size_t point = text.rfind('.'); point != std::string::npos)
+        text[point] = DecimalMark(LanguageManager::Shown());
+    return text;
 }
 
 std::string StringUtility::Grouped(std::uint64_t value) {

@@ -22,6 +22,14 @@ public:
     /// A count with "." between the groups of thousands (1234567 gives "1.234.567").
     static std::string Grouped(std::uint64_t value);
 
+    /// The mark between the whole part and the decimals in `language` (the platform's code): a point in
+    /// English, a comma in Spanish, French and Portuguese.
+    static char DecimalMark(std::int32_t language);
+    /// `value` with `places` decimals (0 to 6), rounded, with the mark of the language shown now.
+    static std::string Decimal(double value, int places);
+    /// TimeToString with the tenths after the mark of the language shown now.
+    static std::string ShownTime(double seconds);
+
     /// The longest text TimeToString writes.
     static constexpr std::size_t TIME_TEXT_MAX = 16;
 };

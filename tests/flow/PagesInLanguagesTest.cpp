@@ -57,5 +57,19 @@ TEST_F(PagesInLanguagesTest, AGameOverPageOpenedInPortugueseIsInPortuguese) {
         EXPECT_TRUE(Shows(portuguese)) << portuguese;
 }
 
+// The road's length comes in metres and shows in kilometres; its decimals, and the times', follow the
+// language's mark.
+TEST_F(PagesInLanguagesTest, ThePreRacePageShowsTheRoadInKilometresWithTheLanguagesDecimalMark) {
+    Level& level = LevelManager::instance->levels[1];
+    level.roadLength = 3500.0f;
+    level.minTime = 83.5f;
+    LoadUntilPlay("L1");
+    EXPECT_TRUE(Shows("ROAD 3.5 KM"));
+    EXPECT_TRUE(Shows("1:23.5"));
+    LanguageManager::Choose(34);
+    EXPECT_TRUE(Shows("CARRETERA DE 3,5 KM"));
+    EXPECT_TRUE(Shows("1:23,5"));
+}
+
 } // namespace
 } // namespace zorbel::flowtest

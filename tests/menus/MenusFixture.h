@@ -78,7 +78,7 @@ protected:
             l.minTime = 60.0f + static_cast<float>(i);
             l.minCoins = 100 * (i + 1);
             l.minCombo = 3 + i;
-            l.roadLength = 3.5f + static_cast<float>(i);
+            l.roadLength = 3500.0f + 1000.0f * static_cast<float>(i); // metres, as the levels give it
             l.unblockSkulls = i * 2;
             levels.push_back(l);
         }

@@ -68,16 +68,17 @@ void LevelUI::UpdateStats(const std::string& levelName) {
     const int index = LevelManager::GetLevelIndex(levelName);
     if (index >= static_cast<int>(manager->levels.size())) return;
     const Level& level = manager->levels[static_cast<std::size_t>(index)];
-    SetText(levelTime, StringUtility::TimeToString(level.minTime));
+    SetText(levelTime, StringUtility::ShownTime(level.minTime));
     SetText(levelCoin, StringUtility::Grouped(static_cast<std::uint64_t>(std::max(level.minCoins, 0))));
     SetText(levelCombo, std::to_string(level.minCombo));
     const float best = GamePrefs::GetLevelBestTime(levelName);
-    SetText(bestTime, best > 0.0f ? StringUtility::TimeToString(best) : Say(TEXTS, Says::NoRecord));
+    SetText(bestTime, best > 0.0f ? StringUtility::ShownTime(best) : Say(TEXTS, Says::NoRecord));
     SetText(bestCoin, StringUtility::Grouped(GamePrefs::GetLevelBestCoin(levelName)));
     SetText(bestCombo, std::to_string(GamePrefs::GetLevelBestCombo(levelName)));
-    char length[32];
-    std::snprintf(length, sizeof length, "%.1f", static_cast<double>(level.roadLength));
-    SetText(roadLength, std::string(Say(TEXTS, Says::Road)) + " " + length + " " + Say(TEXTS, Says::Km));
+    // The level's road is measured in metres; the panel shows kilometres.
+    SetText(roadLength, std::string(Say(TEXTS, Says::Road)) + " " +
+                            StringUtility::Decimal(static_cast<double>(level.roadLength) / 1000.0, 1) + " " +
+                            Say(TEXTS, Says::Km));
     const std::string title = std::string(Say(TEXTS, Says::Level)) + " " + std::to_string(index + 1);
     SetText(levelTitle, title);
     SetText(selectedLine, title);

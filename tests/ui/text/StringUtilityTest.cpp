@@ -33,6 +33,15 @@ TEST(StringUtilityTest, TimeToStringShowsMinutesSecondsAndTenths) {
         EXPECT_EQ(StringUtility::TimeToString(c.seconds), c.text) << c.seconds;
 }
 
+TEST(StringUtilityTest, DecimalsTakeAPointInEnglishAndACommaInSpanishFrenchAndPortuguese) {
+    const struct {
+        std::int32_t language;
+        char mark;
+    } cases[] = {{10, '.'}, {34, ','}, {14, ','}, {28, ','}, {99, '.'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtility::DecimalMark(c.language), c.mark) << c.language;
+}
+
 TEST(StringUtilityTest, TimeToStringIntoASmallBufferIsCut) {
     char buffer[4];
     EXPECT_EQ(StringUtility::TimeToString(83.5, buffer), 4u);
