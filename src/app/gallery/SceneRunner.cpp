@@ -13,11 +13,15 @@
 #include "app/view/ViewRunner.h"
 #include "controls/ControlScenes.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "flow/FlowPages.h"
+#include "flow/FlowScenes.h"
+#include "flow/LevelManager.h"
 #include "hud/HudScenes.h"
+#include "menus/MenuScenes.h"
 #include "menus/garage/GarageScene.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
@@ -50,6 +54,8 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     hooks.switchLanguage = &LanguageManager::Apply;
     progress.Start(store, dataDir, services.ProgressOptions(std::move(hooks)));
     catalog.RegisterScenes();
+    // The real menus ("Home", "LevelMenu", "Configuration", "Controls", ...), before the flow's stand-ins.
+    MenuScenes::Register(serviceOptions.contentDir);
     RegisterExtraScenes();
     GarageScene::Register(serviceOptions.contentDir, &RaceAssembly::DressStore);
     RacePowers::EnsureManager(serviceOptions.contentDir); // the garage's power shop shows the powers' prices
@@ -57,6 +63,14 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
         std::fprintf(stderr, "zorbel: no scene named '%s' (try %s or a level name)\n", name.c_str(),
                      UiGallery::SCENE_NAME);
         return 2;
+    }
+    // The menus show the levels of the catalogue (the map's markers, its ground, the garage's next level).
+    const bool menu = name == FlowScenes::HOME || name == FlowScenes::LEVEL_MENU ||
+                      name == FlowScenes::GARAGE || name == FlowScenes::CONFIGURATION ||
+                      name == FlowScenes::CONTROLS;
+    if (menu && !LevelManager::instance) {
+        Engine::BuildScope build;
+        GameObject::Create("LevelManager")->AddComponent<LevelManager>()->levels = catalog.levels();
     }
     engine.Frame(0.0f); // the record loads, and with it the player's language, before the page is built
     SceneManager::LoadScene(name);
