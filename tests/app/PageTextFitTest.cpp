@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowPages.h"
+#include "menus/MenuScenes.h"
 #include "flow/FlowScenes.h"
 #include "hud/HudScenes.h"
 #include "scoring/results/ResultsScene.h"
@@ -38,6 +39,7 @@ TEST_P(PageTextFitTest, NoLabelIsWiderThanItsBox) {
     LevelFlow::StandIn().level.levelName = "Desert01";
     HudScenes::Register(&FlowPages::DressRaceHud);
     ControlScenes::Register();
+    MenuScenes::Register(ZORBEL_CONTENT_DIR); // the front end's own pages, not the flow's stand-ins
     FlowPages::Register();
     ResultsScene::Register(ZORBEL_CONTENT_DIR);
 
@@ -50,8 +52,17 @@ TEST_P(PageTextFitTest, NoLabelIsWiderThanItsBox) {
         FlowScenes::PROMPT_RESURRECT,
         FlowScenes::PROMPT_QUIT,
         FlowScenes::ERROR_PAGE,
+        FlowScenes::STARTUP,
         FlowScenes::HOME,
         FlowScenes::LEVEL_MENU,
+        FlowScenes::CONFIGURATION,
+        FlowScenes::CONTROLS,
+        FlowScenes::CONTROLS_START,
+        FlowScenes::CONTROLS_HELP,
+        FlowScenes::TUTORIAL_ARROWS,
+        FlowScenes::TUTORIAL_TILT_AUTO,
+        FlowScenes::PROMPT_RATE,
+        FlowScenes::PROMPT,
         FlowScenes::GARAGE,
         FlowScenes::CONTROL_HUD,
         FlowScenes::STATS,

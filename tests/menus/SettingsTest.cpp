@@ -1,10 +1,12 @@
 #include "MenusFixture.h"
 #include "controls/DeviceControls.h"
 #include "engine/Application.h"
+#include "engine/ui/Text.h"
 #include "menus/settings/BindingButton.h"
 #include "menus/settings/ConfigureUI.h"
 #include "menus/settings/DesktopSettings.h"
 #include "menus/settings/DisplayControl.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel::menustest {
 namespace {
@@ -36,6 +38,23 @@ TEST_F(SettingsTest, ThePageShowsTheStoredValuesTakesItsStatusAndGivesItBack) {
     Frames(2);
     EXPECT_FALSE(Loaded(FlowScenes::CONFIGURATION));
     EXPECT_EQ(Game::Status(), GameStatus::Home);
+}
+
+// With the shipped tables: the language button's next language shows at once on the settings and on the
+// home page under it, labels the code wrote included, and in its own name.
+TEST_F(SettingsTest, TheNextLanguageShowsAtOnceOnTheOpenPages) {
+    LanguageManager::Create(ZORBEL_CONTENT_DIR);
+    Frames(1);
+    const auto shown = [](const std::string& words) {
+        for (const Text* text : GameObject::FindObjectsOfType<Text>())
+            if (text->text() == words) return true;
+        return false;
+    };
+    ASSERT_TRUE(shown("SETTINGS"));
+    Click(Find("LanguageButton"));
+    for (const char* spanish : {"AJUSTES", "MÚSICA", "SILENCIAR", "IDIOMA", "ESPAÑOL", "JUGAR", "GARAJE"})
+        EXPECT_TRUE(shown(spanish)) << spanish;
+    EXPECT_FALSE(shown("SETTINGS"));
 }
 
 TEST_F(SettingsTest, ThirtyFramesASecondStoresTwoTintsOnlyItsButtonAndCapsTheDisplay) {

@@ -1,4 +1,5 @@
 #include "menus/chooser/ControlsScene.h"
+#include "menus/PageLabels.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -122,15 +123,17 @@ SelectControl* Chooser(bool firstRun) {
 
 } // namespace
 
-void ControlsScene::BuildChooser(Scene&) {
+void ControlsScene::BuildChooser(Scene& scene) {
     Chooser(false);
+    PageLabels::Follow(scene, TEXTS);
 }
 
-void ControlsScene::BuildFirstRun(Scene&) {
+void ControlsScene::BuildFirstRun(Scene& scene) {
     Chooser(true);
+    PageLabels::Follow(scene, TEXTS);
 }
 
-void ControlsScene::BuildHelp(Scene&) {
+void ControlsScene::BuildHelp(Scene& scene) {
     GameObject* canvas = PageCanvas("Controls Help Canvas", 48);
     Backdrop(canvas->transform(), 0.75f);
     Transform* panel = Panel(Safe(canvas), T(Says::HelpTitle), {0, 0}, {1200, 640});
@@ -142,6 +145,7 @@ void ControlsScene::BuildHelp(Scene&) {
     First(PillButton<ActionButton>(panel, "ControlsHelpConfirmButton", T(Says::HelpOk), "green", BOTTOM,
                                    {0, 100}, {440, 120}))
         ->onPress = [] { LevelManager::UnloadControlsHelp(); };
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel

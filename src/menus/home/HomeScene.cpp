@@ -1,4 +1,5 @@
 #include "menus/home/HomeScene.h"
+#include "menus/PageLabels.h"
 
 #include "audio/HomeAudioManager.h"
 #include "audio/UI/MuteButton.h"
@@ -166,7 +167,7 @@ void TopBar(Transform* root) {
 
 } // namespace
 
-void HomeScene::Build(Scene&) {
+void HomeScene::Build(Scene& scene) {
     GameObject* canvas = PageCanvas("Home Canvas", 0);
     Backdrop(canvas->transform(), 1.0f)->SetColor(Color(0.05f, 0.08f, 0.26f, 1.0f));
     auto* home = canvas->AddComponent<HomeUI>();
@@ -253,6 +254,7 @@ void HomeScene::Build(Scene&) {
     Availability(
         coins, caption, [] { return OnlineServices::Current().ads != nullptr; },
         &AdsController::RewardVideoAvailable, T(Says::FreeCoins), T(Says::NoCard));
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel

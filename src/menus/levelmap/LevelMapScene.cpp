@@ -1,4 +1,5 @@
 #include "menus/levelmap/LevelMapScene.h"
+#include "menus/PageLabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -379,7 +380,7 @@ Vector3 LevelMapScene::MarkerPosition(int index) {
     return {RoadX(z), 0.0f, z};
 }
 
-void LevelMapScene::Build(Scene&) {
+void LevelMapScene::Build(Scene& scene) {
     const std::vector<Level>& levels = Levels();
     const int count = std::max(1, static_cast<int>(levels.size()));
     const float lastZ = MarkerPosition(count - 1).z;
@@ -458,6 +459,7 @@ void LevelMapScene::Build(Scene&) {
     UiFactory::CreateImage("Needle", wheel->transform(), "icon_arrow_up", CENTER, {0, 0}, {90, 90}, GOLD)
         ->SetRaycastTarget(false);
     wheel->gameObject()->AddComponent<CustomDrag>()->damp = 6.0f;
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel

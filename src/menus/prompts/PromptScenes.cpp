@@ -1,4 +1,5 @@
 #include "menus/prompts/PromptScenes.h"
+#include "menus/PageLabels.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -61,7 +62,7 @@ void Honest(Selectable* button, std::function<bool()> present, const std::string
 
 } // namespace
 
-void PromptScenes::BuildRate(Scene&) {
+void PromptScenes::BuildRate(Scene& scene) {
     GameObject* canvas = PageCanvas("Rate Canvas", 40);
     Backdrop(canvas->transform(), 0.7f);
     auto* page = canvas->AddComponent<RateUI>();
@@ -91,9 +92,10 @@ void PromptScenes::BuildRate(Scene&) {
     PillButton<ActionButton>(panel, "RateLaterButton", T(Says::Later), "orange", BOTTOM, {260, 110},
                              {460, 110})
         ->onPress = [page] { page->Later(); };
+    PageLabels::Follow(scene, TEXTS);
 }
 
-void PromptScenes::BuildNotCoins(Scene&) {
+void PromptScenes::BuildNotCoins(Scene& scene) {
     GameObject* canvas = PageCanvas("Not Coins Canvas", 40);
     Backdrop(canvas->transform(), 0.7f);
     auto* page = canvas->AddComponent<PrompNotCoins>();
@@ -110,6 +112,7 @@ void PromptScenes::BuildNotCoins(Scene&) {
     First(PillButton<ActionButton>(panel, "PrompNotCoinsCancelButton", T(Says::Cancel), "red", BOTTOM,
                                    {-260, 110}, {440, 120}))
         ->onPress = [page] { page->Cancel(); };
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel

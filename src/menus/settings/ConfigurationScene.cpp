@@ -1,4 +1,5 @@
 #include "menus/settings/ConfigurationScene.h"
+#include "menus/PageLabels.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -310,7 +311,7 @@ void RevokePopup(ConfigureUI* ui) {
 
 } // namespace
 
-void ConfigurationScene::Build(Scene&) {
+void ConfigurationScene::Build(Scene& scene) {
     GameObject* canvas = PageCanvas("Configuration Canvas", 30);
     Backdrop(canvas->transform(), 0.75f);
     Transform* root = Safe(canvas);
@@ -348,6 +349,7 @@ void ConfigurationScene::Build(Scene&) {
     };
     PrivacyPopup(ui);
     RevokePopup(ui);
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel

@@ -1,4 +1,5 @@
 #include "menus/tutorial/TutorialScene.h"
+#include "menus/PageLabels.h"
 
 #include <string>
 
@@ -70,7 +71,7 @@ void Page(Transform* pages, int index, const char* icon, const std::string& text
 
 } // namespace
 
-void TutorialScene::Build(Scene&, ControlModeType mode, bool automatic) {
+void TutorialScene::Build(Scene& scene, ControlModeType mode, bool automatic) {
     using A = ControlBindings::Action;
     GameObject* canvas = PageCanvas("Tutorial Canvas", 45);
     Backdrop(canvas->transform(), 0.8f);
@@ -96,6 +97,7 @@ void TutorialScene::Build(Scene&, ControlModeType mode, bool automatic) {
     First(PillButton<ActionButton>(panel, "TutorialNextButton", T(Says::Next), "green", BOTTOM, {260, 100},
                                    {400, 120}))
         ->onPress = [tutorial] { tutorial->Next(); };
+    PageLabels::Follow(scene, TEXTS);
 }
 
 } // namespace zorbel
