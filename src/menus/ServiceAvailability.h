@@ -35,8 +35,10 @@ public:
     void Update() override { Refresh(); }
 
 private:
+    static constexpr float MIN_SCALE = 0.55f;
     int m_state = -1;
     std::string m_shown;
+    float m_fontSize = 0.0f; // the caption's own size, before any fitting
 };
 
 } // namespace zorbel
