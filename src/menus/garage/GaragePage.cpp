@@ -27,6 +27,7 @@
 #include "menus/garage/GarageTexts.h"
 #include "menus/garage/GarageTiles.h"
 #include "menus/garage/PowerShop.h"
+#include "menus/garage/StandSkins.h"
 #include "progress/GamePrefs.h"
 #include "rider/HelmetManager.h"
 #include "ui/PageKit.h"
@@ -202,10 +203,7 @@ void Shop(Transform* root, GarageTabManager* tabs, const HelmetManager& helmets)
             n == 0 ? std::string(Say(GarageText::NoHelmet))
                    : HelmetName(helmets.helmets[static_cast<std::size_t>(n - 1)].model));
         tile->helmetIndex = n;
-        const Color shell = n == 0 ? Color::white
-                            : static_cast<std::size_t>(n) <= GarageScene::Catalogue().helmetColors.size()
-                                ? GarageScene::Catalogue().helmetColors[static_cast<std::size_t>(n - 1)]
-                                : Color::white;
+        const Color shell = n == 0 ? Color::white : StandSkins::Current().HelmetColour(helmets, n);
         if (Image* picture = tile->m_background.Get()) {
             picture->SetColor(shell);
             picture->SetEnabled(n > 0); // riding without one: nothing to show

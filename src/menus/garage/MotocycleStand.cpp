@@ -124,7 +124,7 @@ void MotocycleStand::ClearHelmet() {
     m_helmet = nullptr;
     m_shownHelmet = 0;
     if (GameObject* display = m_storedPlayerSkin.Get())
-        StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), 0);
+        StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), 0, nullptr);
 }
 
 void MotocycleStand::ChangeHelmet(int number) {
@@ -147,10 +147,10 @@ void MotocycleStand::ChangeHelmet(int number) {
         worn->transform()->SetLocalPosition(Vector3::zero);
         worn->transform()->SetLocalRotation(Quaternion::AngleAxis(90.0f, Vector3::forward));
         m_helmet = worn;
-        return;
+        break;
     }
-    // No model for this helmet yet: the rider's own helmet wears its colour.
-    StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), number);
+    // The skins decide what the rider's own helmet does under it (or, without a model, how it looks).
+    StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), number, m_helmet.Get());
 }
 
 void MotocycleStand::ChangedMotocycleSkin(int index) {
