@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/LevelCatalog.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "app/race/RiderDressing.h"
 #include "app/race/RiderStandSkins.h"
 #include "controls/BoostButton.h"
 #include "controls/ControlScenes.h"
@@ -43,6 +45,7 @@
 #include "rider/PlayerShield.h"
 #include "rider/PlayerSkins.h"
 #include "rider/RiderProgress.h"
+#include "rider/SkinCatalogue.h"
 #include "ui/FButton.h"
 #include "ui/text/AtlasText.h"
 
@@ -201,6 +204,10 @@ TEST_F(GarageFlowTest, TheStandWearsTheRidersOwnSkinsAndEachChoiceInTheShopAtOnc
     // The figures and the offers are the skins': what the race's rider is dressed from.
     EXPECT_EQ(std::tuple(stand.HP(), stand.Weight(), stand.Nitro(), stand.Shield()),
               std::tuple(skins->HPdetail, skins->Wdetail, skins->Ndetail, skins->Sdetail));
+    int best = 0;
+    for (const SkinCatalogue::Motorcycle& m : RiderDressing::Skins().motorcycles())
+        best = std::max(best, m.HPdetail);
+    EXPECT_EQ(stand.Best().power, best) << "the power bar is full at the strongest of the skins' motorcycles";
     const StandSkins::Offers outfits = stand.CharacterSkins();
     ASSERT_EQ(outfits.size(), skins->characterSkins.size());
     ASSERT_GE(outfits.size(), 3u);

@@ -70,6 +70,13 @@ GarageCatalogue::Figures RiderStandSkins::Figures(const GameObject& display, int
     return f;
 }
 
+GarageCatalogue::Figures RiderStandSkins::TemplateFigures(const GameObject& rider, int32_t model) const {
+    const auto* control = rider.GetComponent<PlayerModelControl>();
+    const GameObject* store = control ? control->storeModel.Get() : nullptr;
+    if (!store || !SkinsOf(*store)) return StandSkins::StandIn().TemplateFigures(rider, model);
+    return Figures(*store, model);
+}
+
 Transform* RiderStandSkins::Head(GameObject& display) const {
     const PlayerSkins* skins = SkinsOf(display);
     if (!skins) return StandSkins::StandIn().Head(display);

@@ -17,6 +17,7 @@ public:
 
     GameObject* CreateDisplay(const GameObject& rider, int32_t model, Transform* parent) override;
     GarageCatalogue::Figures Figures(const GameObject& display, int32_t model) const override;
+    GarageCatalogue::Figures TemplateFigures(const GameObject& rider, int32_t model) const override;
     Transform* Head(GameObject& display) const override;
     Offers MotocycleSkins(const GameObject& display, int32_t model) const override;
     Offers CharacterSkins(const GameObject& display, int32_t character) const override;

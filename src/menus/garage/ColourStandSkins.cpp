@@ -59,6 +59,10 @@ GarageCatalogue::Figures ColourStandSkins::Figures(const GameObject&, int32_t mo
     return GarageScene::Catalogue().MotorcycleOf(model).figures;
 }
 
+GarageCatalogue::Figures ColourStandSkins::TemplateFigures(const GameObject&, int32_t model) const {
+    return GarageScene::Catalogue().MotorcycleOf(model).figures;
+}
+
 Transform* ColourStandSkins::Head(GameObject& display) const {
     Transform* head = FindPart(display.transform(), HEAD_PART);
     return head ? head : display.transform();

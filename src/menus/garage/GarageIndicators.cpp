@@ -22,11 +22,12 @@ void GarageIndicators::Update() {
     if (!page) return;
     const MotocycleStand& s = page->stand;
     const int values[4] = {s.HP(), s.Weight(), s.Nitro(), s.Shield()};
+    // A bar is full at the best of the list, so the motorcycles compare at a glance.
+    const int best[4] = {s.Best().power, s.Best().weight, s.Best().nitro, s.Best().shield};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (m_shown[i] != std::to_string(values[i]))
-            if (Image* bar = bars[i].Get())
-                bar->SetFillAmount(
-                    std::clamp(static_cast<float>(values[i]) / std::max(fullBar[i], 1.0f), 0.0f, 1.0f));
+        if (Image* bar = bars[i].Get())
+            bar->SetFillAmount(static_cast<float>(values[i]) /
+                               static_cast<float>(std::max({best[i], values[i], 1})));
         Set(figures[i], std::to_string(values[i]), i);
     }
     Set(name, s.Name(), 4);

@@ -22,8 +22,6 @@ public:
     /// The figures in the order power, weight, nitro, shield, and the bar of each.
     std::array<Ref<Text>, 4> figures;
     std::array<Ref<Image>, 4> bars;
-    /// The largest figure of each kind, where its bar is full.
-    std::array<float, 4> fullBar{250.0f, 220.0f, 8.0f, 70.0f};
     Ref<Text> name, price, skullText, coins, skulls;
     Ref<GameObject> skullBlock, block;
 

@@ -1,5 +1,7 @@
 #include "menus/garage/MotocycleStand.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -33,6 +35,17 @@ int MotocycleStand::Count() const {
 void MotocycleStand::Initialize() {
     GamePrefs::UnlockShip(PlayerMotocycle::Max);
     const PlayerManager* m = manager.Get();
+    if (m) {
+        m_best = {0, 0, 0, 0};
+        const int32_t character = static_cast<int32_t>(GamePrefs::Character());
+        for (const Motocycle& entry : m->motocycles) {
+            const GameObject* rider = m->GetPlayer(character, entry.type);
+            if (!rider) continue;
+            const GarageCatalogue::Figures f = StandSkins::Current().TemplateFigures(*rider, entry.type);
+            m_best = {std::max(m_best.power, f.power), std::max(m_best.weight, f.weight),
+                      std::max(m_best.nitro, f.nitro), std::max(m_best.shield, f.shield)};
+        }
+    }
     InstancePlayer(m ? m->GetIndex(static_cast<int32_t>(GamePrefs::SelectedShip())) : 0);
     const int helmet = GamePrefs::GetCharacterSkinHelmet(GamePrefs::Character());
     if (helmet > 0)

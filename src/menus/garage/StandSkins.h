@@ -28,6 +28,9 @@ public:
     virtual GameObject* CreateDisplay(const GameObject& rider, int32_t model, Transform* parent) = 0;
     /// The figures shown for the displayed motorcycle.
     virtual GarageCatalogue::Figures Figures(const GameObject& display, int32_t model) const = 0;
+    /// The figures of motorcycle `model` as rider template `rider` rides it, without showing it (the stand
+    /// compares its motorcycles by them).
+    virtual GarageCatalogue::Figures TemplateFigures(const GameObject& rider, int32_t model) const = 0;
     /// Where a helmet's model goes on the display model (its root when it has no head).
     virtual Transform* Head(GameObject& display) const = 0;
     /// The paints of the displayed motorcycle and the outfits of the rider on it, in number order.
