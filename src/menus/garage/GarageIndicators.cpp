@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/garage/Garage.h"
+#include "menus/garage/GarageTexts.h"
 #include "progress/GamePrefs.h"
 #include "ui/StringUtility.h"
 
@@ -35,6 +36,15 @@ void GarageIndicators::Update() {
     Set(skullText, "x" + std::to_string(s.Skulls()), 6);
     Set(coins, StringUtility::Grouped(GamePrefs::Money()), 7);
     Set(skulls, std::to_string(GamePrefs::Skulls()), 8);
+    // Read as it shows: the level flow picks the first level for a new player after the page is built.
+    const std::string level = GamePrefs::SelectedLevel();
+    if (!m_shownLevel || level != *m_shownLevel) {
+        if (Text* t = nextLevel.Get()) {
+            t->SetText(level.empty() ? std::string() : FillGarageText(Say(GarageText::NextLevel), level));
+            t->gameObject()->SetActive(!level.empty());
+        }
+        m_shownLevel = level;
+    }
 
     const bool owned = s.IsAvailable();
     const bool skullsShort = GamePrefs::Skulls() < s.Skulls();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -23,6 +24,8 @@ public:
     std::array<Ref<Text>, 4> figures;
     std::array<Ref<Image>, 4> bars;
     Ref<Text> name, price, skullText, coins, skulls;
+    /// "NEXT: <level>", the level the play button races; hidden while none is selected.
+    Ref<Text> nextLevel;
     Ref<GameObject> skullBlock, block;
 
     void Update() override;
@@ -32,6 +35,7 @@ private:
 
     std::array<std::string, 12> m_shown;
     std::int64_t m_shownState = -1;
+    std::optional<std::string> m_shownLevel;
 };
 
 } // namespace zorbel

@@ -267,8 +267,8 @@ Garage* GaragePage::Build(const HelmetManager& helmets) {
     MainButtons(main, page, indicators);
     PillButton<GarageShopButton>(main, "GarageShopButton", Say(GarageText::Shop), "orange", BOTTOM_RIGHT,
                                  {-230, 130}, {360, 120});
-    Label(main, "Next Level", FillGarageText(Say(GarageText::NextLevel), GamePrefs::SelectedLevel()), 36,
-          BOTTOM_LEFT, {40, 110}, {600, 60}, TextAnchor::MiddleLeft, SOFT);
+    indicators->nextLevel =
+        Label(main, "Next Level", "", 36, BOTTOM_LEFT, {40, 110}, {600, 60}, TextAnchor::MiddleLeft, SOFT);
 
     auto* tabs = canvas->AddComponent<GarageTabManager>();
     tabs->garage = main->gameObject();

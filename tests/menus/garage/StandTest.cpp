@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "menus/garage/DragRotation.h"
 #include "menus/garage/GarageArrowButton.h"
 #include "menus/garage/GarageBuyButton.h"
 #include "menus/garage/GarageIndicators.h"
+#include "menus/garage/GarageLightManager.h"
 #include "menus/garage/GaragePlayButton.h"
 #include "menus/garage/GarageSelectButton.h"
 #include "menus/garage/GarageTabManager.h"
@@ -99,6 +102,35 @@ TEST_F(StandTest, EachFiguresBarIsFullAtTheBestOfTheMotorcyclesOnTheStand) {
         Show(k.index);
         EXPECT_FLOAT_EQ(powerBar->fillAmount(), k.power);
         EXPECT_FLOAT_EQ(shieldBar->fillAmount(), k.shield);
+    }
+}
+
+TEST_F(StandTest, TheSelectedMotorcycleStandsInAWarmLightAnOwnedOneInALightAndOneForSaleInTheShade) {
+    GamePrefs::UnlockShip(PlayerMotocycle::IceCream);
+    OpenGarage();
+    const auto* lights = GameObject::FindObjectOfType<GarageLightManager>();
+    ASSERT_NE(lights, nullptr);
+    // The scene is drawn in its first light that is on.
+    const auto drawn = [] {
+        for (const Light* l : Engine::Current().GetSystem<RenderSystem>().lights())
+            if (l->isActiveAndEnabled()) return l;
+        return static_cast<const Light*>(nullptr);
+    };
+    struct Case {
+        int index;
+        bool standLit;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.index);
+        Show(c.index);
+        const Light* light = drawn();
+        ASSERT_NE(light, nullptr) << "never in the dark";
+        EXPECT_EQ(light == lights->light.Get(), c.standLit);
+        if (c.standLit) {
+            EXPECT_EQ(light->color(), c.index == 0 ? lights->lightColorCurrent : lights->lightColorSelect);
+        } else {
+            EXPECT_LT(light->intensity(), lights->light->intensity());
+        }
     }
 }
 
