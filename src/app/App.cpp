@@ -19,6 +19,7 @@
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
+#include "app/race/RiderStandSkins.h"
 #include "app/services/ServiceBridges.h"
 #include "app/view/GraphicsQuality.h"
 #include "app/view/NoDisplay.h"
@@ -192,6 +193,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     HudScenes::Register(&FlowPages::DressRaceHud);
     ControlScenes::Register();
     GarageScene::Register(contentDir, &RaceAssembly::DressStore);
+    RiderStandSkins::Register();
     FlowPages::Register();
     // The power shop of the pre-race page reads the powers' prices before the first race has made them.
     RacePowers::EnsureManager(contentDir);
