@@ -6,6 +6,7 @@
 #include "app/LevelCatalog.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "app/race/RiderStandSkins.h"
 #include "controls/ControlScenes.h"
 #include "core/GameLayers.h"
 #include "engine/Engine.h"
@@ -41,6 +42,7 @@ public:
         HudScenes::Register(&FlowPages::DressRaceHud);
         ControlScenes::Register();
         GarageScene::Register(ZORBEL_CONTENT_DIR, &RaceAssembly::DressStore);
+        RiderStandSkins::Register();
         FlowPages::Register();
         RacePowers::EnsureManager(ZORBEL_CONTENT_DIR);
         {

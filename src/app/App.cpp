@@ -21,6 +21,7 @@
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
+#include "app/race/RiderStandSkins.h"
 #include "app/services/ServiceBridges.h"
 #include "app/view/GraphicsQuality.h"
 #include "app/view/NoDisplay.h"
@@ -212,6 +213,7 @@ int App::RunInEngine(Engine& engine, const LevelCatalog& catalog, KeyValueStore*
     // could.
     MenuScenes::Register(contentDir);
     GarageScene::Register(contentDir, &RaceAssembly::DressStore);
+    RiderStandSkins::Register();
     FlowPages::Register();
     PreloadBridge::Install();
     // The power shop of the pre-race page reads the powers' prices before the first race has made them.

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/LevelCatalog.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "app/race/RiderDressing.h"
+#include "app/race/RiderStandSkins.h"
 #include "controls/BoostButton.h"
 #include "controls/ControlScenes.h"
 #include "core/GameSceneFixture.h"
@@ -15,6 +22,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/TempFolder.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "flow/FlowPages.h"
 #include "flow/FlowScenes.h"
 #include "flow/LevelManager.h"
@@ -32,7 +43,9 @@
 #include "rider/HelmetManager.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
+#include "rider/PlayerSkins.h"
 #include "rider/RiderProgress.h"
+#include "rider/SkinCatalogue.h"
 #include "ui/FButton.h"
 #include "ui/text/AtlasText.h"
 
@@ -65,6 +78,7 @@ protected:
         HudScenes::Register(&FlowPages::DressRaceHud);
         ControlScenes::Register();
         GarageScene::Register(ZORBEL_CONTENT_DIR, &RaceAssembly::DressStore);
+        RiderStandSkins::Register();
         FlowPages::Register();
         RacePowers::EnsureManager(ZORBEL_CONTENT_DIR);
         {
@@ -127,6 +141,162 @@ protected:
     std::unique_ptr<ProgressBootstrap> m_progress;
     std::unique_ptr<Engine> m_next;
 };
+
+/// What a rider's dressable parts show: per part the material and the colours its mesh is drawn in, the
+/// outfit and paint put on, and the helmet (its shell, where it sits, whether the figure's own shows).
+struct Look {
+    using Part = std::tuple<std::string, std::string, std::set<std::tuple<float, float, float>>>;
+    std::vector<Part> parts;
+    int outfit = -1, paint = -1;
+    std::string helmetShell; // mesh of the helmet model worn; empty for none
+    std::string helmetOn;
+    Vector3 helmetAt;
+    Quaternion helmetTurn;
+    bool ownHelmetShown = false;
+    bool operator==(const Look&) const = default;
+};
+
+/// The colours the renderers' meshes draw in.
+std::set<std::tuple<float, float, float>> Colours(const MeshRenderer& r) {
+    std::set<std::tuple<float, float, float>> out;
+    const MeshFilter* filter = r.GetComponent<MeshFilter>();
+    if (filter && filter->mesh)
+        for (const Color& c : filter->mesh->colors)
+            out.insert({c.r, c.g, c.b});
+    return out;
+}
+
+bool Wears(const std::vector<Ref<MeshRenderer>>& parts, const Color& colour) {
+    for (const Ref<MeshRenderer>& r : parts)
+        if (r && Colours(*r).count({colour.r, colour.g, colour.b})) return true;
+    return false;
+}
+
+Look LookOf(const PlayerSkins& skins, const GameObject* helmet) {
+    Look look;
+    for (const auto* list :
+         {&skins.character, &skins.vehicle, &skins.comand, &skins.frontWheel, &skins.backWheel})
+        for (const Ref<MeshRenderer>& r : *list)
+            look.parts.emplace_back(r ? r->gameObject()->name() : "missing",
+                                    r && r->sharedMaterial() ? r->sharedMaterial()->name() : "none",
+                                    r ? Colours(*r) : std::set<std::tuple<float, float, float>>{});
+    look.outfit = skins.CharacterSkinIndex();
+    look.paint = skins.MotocycleSkinIndex();
+    if (helmet) {
+        const MeshFilter* shell = helmet->GetComponentInChildren<MeshFilter>(true);
+        look.helmetShell = shell && shell->mesh ? shell->mesh->name() : "no mesh";
+        look.helmetOn = helmet->transform()->parent()->gameObject()->name();
+        look.helmetAt = helmet->transform()->localPosition();
+        look.helmetTurn = helmet->transform()->localRotation();
+    }
+    if (const Transform* head = skins.headBone.Get())
+        for (const Transform* child : head->children())
+            if (child->gameObject()->name() == HelmetManager::OWN_HELMET)
+                look.ownHelmetShown = child->gameObject()->activeSelf();
+    return look;
+}
+
+TEST_F(GarageFlowTest, TheStandWearsTheRidersOwnSkinsAndEachChoiceInTheShopAtOnce) {
+    ToTheGarage();
+    MotocycleStand& stand = Garage::instace->stand;
+    const PlayerSkins* skins = stand.Display()->GetComponent<PlayerSkins>();
+    ASSERT_NE(skins, nullptr) << "the stand shows the template's store model";
+    // The figures and the offers are the skins': what the race's rider is dressed from.
+    EXPECT_EQ(std::tuple(stand.HP(), stand.Weight(), stand.Nitro(), stand.Shield()),
+              std::tuple(skins->HPdetail, skins->Wdetail, skins->Ndetail, skins->Sdetail));
+    int best = 0;
+    for (const SkinCatalogue::Motorcycle& m : RiderDressing::Skins().motorcycles())
+        best = std::max(best, m.HPdetail);
+    EXPECT_EQ(stand.Best().power, best) << "the power bar is full at the strongest of the skins' motorcycles";
+    const StandSkins::Offers outfits = stand.CharacterSkins();
+    ASSERT_EQ(outfits.size(), skins->characterSkins.size());
+    ASSERT_GE(outfits.size(), 3u);
+    EXPECT_EQ(outfits[2].price, skins->characterSkins[2].price);
+    const StandSkins::Offers paints = stand.MotocycleSkins();
+    ASSERT_EQ(paints.size(), skins->motocycleSkins.size());
+    ASSERT_GE(paints.size(), 4u);
+    EXPECT_EQ(paints[3].price, skins->motocycleSkins[3].price);
+
+    Press("GarageShopButton");
+    const Color jacket = skins->characterSkins[2].palette.colors[SkinPalette::PAINT];
+    const Color paint = skins->motocycleSkins[3].palette.colors[SkinPalette::PAINT];
+    ASSERT_FALSE(Wears(skins->character, jacket));
+    ASSERT_FALSE(Wears(skins->vehicle, paint));
+
+    GarageTabManager::instance->OpenCharacterSkin();
+    Frames(2);
+    Press("GarageCharacterSkinButton 2"); // a preview, not owned
+    EXPECT_EQ(skins->CharacterSkinIndex(), 2);
+    EXPECT_TRUE(Wears(skins->character, jacket));
+
+    GarageTabManager::instance->OpenMotocycleSkin();
+    Frames(2);
+    Press("GarageMotocycleSkinButton 3");
+    EXPECT_EQ(skins->MotocycleSkinIndex(), 3);
+    EXPECT_TRUE(Wears(skins->vehicle, paint));
+    EXPECT_TRUE(Wears(skins->character, jacket)) << "a paint leaves the outfit on";
+
+    GarageTabManager::instance->OpenHelmets();
+    Frames(2);
+    Press("GarageHelmetButton 3");
+    const GameObject* worn = stand.HelmetModel();
+    ASSERT_NE(worn, nullptr);
+    const MeshFilter* shell = worn->GetComponentInChildren<MeshFilter>();
+    ASSERT_TRUE(shell && shell->mesh && !shell->mesh->colors.empty());
+    const Image* tile =
+        GameObject::Find("GarageHelmetButton 3")->GetComponent<GarageHelmetButton>()->m_background.Get();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->color(), shell->mesh->colors.front()) << "the tile shows the helmet the rider puts on";
+    const Look withHelmet = LookOf(*skins, worn);
+    EXPECT_FALSE(withHelmet.ownHelmetShown) << "the bought helmet takes the place of the figure's own";
+    EXPECT_NE(withHelmet.helmetShell.find(HelmetManager::instance->helmets[2].model), std::string::npos)
+        << withHelmet.helmetShell;
+    Press("GarageHelmetButton 0");
+    EXPECT_EQ(stand.HelmetModel(), nullptr);
+    EXPECT_TRUE(LookOf(*skins, nullptr).ownHelmetShown);
+}
+
+TEST_F(GarageFlowTest, TheRaceStartsDressedAsTheStandShowedTheRiderEvenForSavedNumbersOutsideTheLists) {
+    struct Case {
+        const char* what;
+        int outfit, paint, helmet;
+        int shownOutfit, shownPaint;
+        bool helmetWorn;
+    };
+    // Max ridden by Otto: five outfits, four paints, six helmets.
+    for (const Case& c :
+         {Case{"chosen", 3, 2, 4, 3, 2, true}, Case{"just past the lists", 5, 4, 7, 0, 0, false},
+          Case{"far outside", -2, 1000, -1, 0, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        GamePrefs::SetCharacterSkin(PlayerCharacter::Otto, c.outfit);
+        GamePrefs::SetMotocycleSkin(PlayerMotocycle::Max, c.paint);
+        GamePrefs::SetCharacterSkinHelmet(PlayerCharacter::Otto, c.helmet);
+        ASSERT_EQ(GamePrefs::GetCharacterSkin(PlayerCharacter::Otto), c.outfit)
+            << "the record keeps the number";
+        ToTheGarage();
+        const MotocycleStand& stand = Garage::instace->stand;
+        ASSERT_EQ(stand.Type(), PlayerMotocycle::Max);
+        const PlayerSkins* shown = stand.Display()->GetComponent<PlayerSkins>();
+        ASSERT_NE(shown, nullptr);
+        const Look onStand = LookOf(*shown, stand.HelmetModel());
+        EXPECT_EQ(onStand.outfit, c.shownOutfit);
+        EXPECT_EQ(onStand.paint, c.shownPaint);
+        EXPECT_EQ(!onStand.helmetShell.empty(), c.helmetWorn);
+        EXPECT_EQ(onStand.ownHelmetShown, !c.helmetWorn);
+
+        GamePrefs::SetSelectedLevel("Desert01");
+        Press("GaragePlayButton");
+        LoadingPlayButton* play = ToThePreRacePage("Desert01");
+        ASSERT_NE(play, nullptr);
+        play->Press();
+        ASSERT_TRUE(FramesUntil([] { return Player::instance.Get() != nullptr; }));
+        Frames(2);
+        const PlayerSkins* riding = Player::instance->gameObject()->GetComponent<PlayerSkins>();
+        ASSERT_NE(riding, nullptr);
+        EXPECT_EQ(LookOf(*riding, HelmetManager::instance->CurrentModel()), onStand);
+    }
+}
 
 TEST_F(GarageFlowTest, AMotorcycleIsBoughtFromTheLevelMapsGarageWithEnoughCoinsAndNotWithTooFew) {
     GamePrefs::SetSkulls(1);

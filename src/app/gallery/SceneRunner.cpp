@@ -8,6 +8,7 @@
 #include "app/gallery/UiGallery.h"
 #include "app/race/RaceAssembly.h"
 #include "app/race/RacePowers.h"
+#include "app/race/RiderStandSkins.h"
 #include "app/view/NoDisplay.h"
 #include "app/view/ViewOptions.h"
 #include "app/view/ViewRunner.h"
@@ -58,6 +59,7 @@ int SceneRunner::Run(Engine& engine, const CommandLine& options, const LevelCata
     MenuScenes::Register(serviceOptions.contentDir);
     RegisterExtraScenes();
     GarageScene::Register(serviceOptions.contentDir, &RaceAssembly::DressStore);
+    RiderStandSkins::Register();
     RacePowers::EnsureManager(serviceOptions.contentDir); // the garage's power shop shows the powers' prices
     if (!SceneManager::IsRegistered(name)) {
         std::fprintf(stderr, "zorbel: no scene named '%s' (try %s or a level name)\n", name.c_str(),

@@ -167,6 +167,7 @@ void RaceAssembly::DressStore(PlayerManager& manager, HelmetManager& helmets) {
                       ModelLook::For(World::Desert, GraphicsQuality::Current())); // else the last race's look
     manager.motocycles = t.motocycles;
     helmets.helmets = t.helmets;
+    helmets.models = t.helmetModels; // the stand wears the race's helmets
 }
 
 RaceResult* RaceAssembly::Result() {

@@ -37,8 +37,8 @@ public:
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed);
     /// The same with the autopilot chasing `goal` besides the finish.
     static bool AttachDriver(Player* rider, RaceDriver driver, std::uint64_t seed, RaceBot::Goal goal);
-    /// Gives the garage's stand the race's motorcycles with their rider templates, and the helmets (the
-    /// templates are made now if no race has made them yet).
+    /// Gives the garage's stand the race's motorcycles with their rider templates, and the helmets with their
+    /// models (the templates are made now if no race has made them yet).
     static void DressStore(PlayerManager& manager, HelmetManager& helmets);
     /// The result watcher of the race scene being raced; null when there is none.
     static RaceResult* Result();

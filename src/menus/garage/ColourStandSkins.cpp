@@ -59,6 +59,10 @@ GarageCatalogue::Figures ColourStandSkins::Figures(const GameObject&, int32_t mo
     return GarageScene::Catalogue().MotorcycleOf(model).figures;
 }
 
+GarageCatalogue::Figures ColourStandSkins::TemplateFigures(const GameObject&, int32_t model) const {
+    return GarageScene::Catalogue().MotorcycleOf(model).figures;
+}
+
 Transform* ColourStandSkins::Head(GameObject& display) const {
     Transform* head = FindPart(display.transform(), HEAD_PART);
     return head ? head : display.transform();
@@ -93,12 +97,13 @@ void ColourStandSkins::ApplyCharacterSkin(GameObject& display, int32_t character
             Recolour(*filter, outfits.front().color, outfits[static_cast<std::size_t>(i)].color);
 }
 
-void ColourStandSkins::ShowHelmet(GameObject& display, int32_t character, int number) {
+void ColourStandSkins::ShowHelmet(GameObject& display, int32_t character, int number, GameObject* worn) {
     Transform* helmet = FindPart(display.transform(), HELMET_PART);
     if (!helmet) return;
     const std::vector<Color>& colors = GarageScene::Catalogue().helmetColors;
-    int shown = number;
-    if (number < 0 || static_cast<std::size_t>(number) > colors.size()) {
+    // A helmet with a model of its own covers the rider's, which keeps the colour it was built in.
+    int shown = worn ? 0 : number;
+    if (shown < 0 || static_cast<std::size_t>(shown) > colors.size()) {
         Log::Error(Log::Cat("Garage: helmet ", number, " of rider ", character,
                             " is not in the catalogue; showing none"));
         shown = 0;
@@ -107,6 +112,12 @@ void ColourStandSkins::ShowHelmet(GameObject& display, int32_t character, int nu
         const Color built = BuiltColour(*filter);
         Recolour(*filter, built, shown == 0 ? built : colors[static_cast<std::size_t>(shown - 1)]);
     }
+}
+
+Color ColourStandSkins::HelmetColour(const HelmetManager&, int number) const {
+    const std::vector<Color>& colors = GarageScene::Catalogue().helmetColors;
+    if (number < 1 || static_cast<std::size_t>(number) > colors.size()) return Color::white;
+    return colors[static_cast<std::size_t>(number - 1)];
 }
 
 Color ColourStandSkins::BuiltColour(MeshFilter& filter) {

@@ -21,12 +21,15 @@ public:
 
     GameObject* CreateDisplay(const GameObject& rider, int32_t model, Transform* parent) override;
     GarageCatalogue::Figures Figures(const GameObject& display, int32_t model) const override;
+    GarageCatalogue::Figures TemplateFigures(const GameObject& rider, int32_t model) const override;
     Transform* Head(GameObject& display) const override;
     Offers MotocycleSkins(const GameObject& display, int32_t model) const override;
     Offers CharacterSkins(const GameObject& display, int32_t character) const override;
     void ApplyMotocycleSkin(GameObject& display, int32_t model, int index) override;
     void ApplyCharacterSkin(GameObject& display, int32_t character, int index) override;
-    void ShowHelmet(GameObject& display, int32_t character, int number) override;
+    void ShowHelmet(GameObject& display, int32_t character, int number, GameObject* worn) override;
+    /// The catalogue's colour of the helmet (white past its list).
+    Color HelmetColour(const HelmetManager& helmets, int number) const override;
 
     /// Recolours every vertex of `filter`'s mesh built in `from` to `to`, starting from the mesh as it was
     /// built (the mesh is copied first, so the template keeps its own).

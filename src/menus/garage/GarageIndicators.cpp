@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/garage/Garage.h"
+#include "menus/garage/GarageTexts.h"
 #include "progress/GamePrefs.h"
 #include "ui/StringUtility.h"
 
@@ -22,11 +23,12 @@ void GarageIndicators::Update() {
     if (!page) return;
     const MotocycleStand& s = page->stand;
     const int values[4] = {s.HP(), s.Weight(), s.Nitro(), s.Shield()};
+    // A bar is full at the best of the list, so the motorcycles compare at a glance.
+    const int best[4] = {s.Best().power, s.Best().weight, s.Best().nitro, s.Best().shield};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (m_shown[i] != std::to_string(values[i]))
-            if (Image* bar = bars[i].Get())
-                bar->SetFillAmount(
-                    std::clamp(static_cast<float>(values[i]) / std::max(fullBar[i], 1.0f), 0.0f, 1.0f));
+        if (Image* bar = bars[i].Get())
+            bar->SetFillAmount(static_cast<float>(values[i]) /
+                               static_cast<float>(std::max({best[i], values[i], 1})));
         Set(figures[i], std::to_string(values[i]), i);
     }
     Set(name, s.Name(), 4);
@@ -34,6 +36,15 @@ void GarageIndicators::Update() {
     Set(skullText, "x" + std::to_string(s.Skulls()), 6);
     Set(coins, StringUtility::Grouped(GamePrefs::Money()), 7);
     Set(skulls, std::to_string(GamePrefs::Skulls()), 8);
+    // Read as it shows: the level flow picks the first level for a new player after the page is built.
+    const std::string level = GamePrefs::SelectedLevel();
+    if (!m_shownLevel || level != *m_shownLevel) {
+        if (Text* t = nextLevel.Get()) {
+            t->SetText(level.empty() ? std::string() : FillGarageText(Say(GarageText::NextLevel), level));
+            t->gameObject()->SetActive(!level.empty());
+        }
+        m_shownLevel = level;
+    }
 
     const bool owned = s.IsAvailable();
     const bool skullsShort = GamePrefs::Skulls() < s.Skulls();

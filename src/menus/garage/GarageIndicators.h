@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -22,9 +23,9 @@ public:
     /// The figures in the order power, weight, nitro, shield, and the bar of each.
     std::array<Ref<Text>, 4> figures;
     std::array<Ref<Image>, 4> bars;
-    /// The largest figure of each kind, where its bar is full.
-    std::array<float, 4> fullBar{250.0f, 220.0f, 8.0f, 70.0f};
     Ref<Text> name, price, skullText, coins, skulls;
+    /// "NEXT: <level>", the level the play button races; hidden while none is selected.
+    Ref<Text> nextLevel;
     Ref<GameObject> skullBlock, block;
 
     void Update() override;
@@ -34,6 +35,7 @@ private:
 
     std::array<std::string, 12> m_shown;
     std::int64_t m_shownState = -1;
+    std::optional<std::string> m_shownLevel;
 };
 
 } // namespace zorbel

@@ -10,7 +10,7 @@ class Light;
 class MotocycleStand;
 
 /// The stand's light: an owned motorcycle stands in the light, the selected one in a warmer light of its
-/// own, one not owned yet in the dark.
+/// own, one not owned yet without it (in the garage's dimmer house light).
 class GarageLightManager : public Component {
 public:
     Ref<Light> light;

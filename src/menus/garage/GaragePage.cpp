@@ -27,6 +27,7 @@
 #include "menus/garage/GarageTexts.h"
 #include "menus/garage/GarageTiles.h"
 #include "menus/garage/PowerShop.h"
+#include "menus/garage/StandSkins.h"
 #include "progress/GamePrefs.h"
 #include "rider/HelmetManager.h"
 #include "ui/PageKit.h"
@@ -202,10 +203,7 @@ void Shop(Transform* root, GarageTabManager* tabs, const HelmetManager& helmets)
             n == 0 ? std::string(Say(GarageText::NoHelmet))
                    : HelmetName(helmets.helmets[static_cast<std::size_t>(n - 1)].model));
         tile->helmetIndex = n;
-        const Color shell = n == 0 ? Color::white
-                            : static_cast<std::size_t>(n) <= GarageScene::Catalogue().helmetColors.size()
-                                ? GarageScene::Catalogue().helmetColors[static_cast<std::size_t>(n - 1)]
-                                : Color::white;
+        const Color shell = n == 0 ? Color::white : StandSkins::Current().HelmetColour(helmets, n);
         if (Image* picture = tile->m_background.Get()) {
             picture->SetColor(shell);
             picture->SetEnabled(n > 0); // riding without one: nothing to show
@@ -269,8 +267,8 @@ Garage* GaragePage::Build(const HelmetManager& helmets) {
     MainButtons(main, page, indicators);
     PillButton<GarageShopButton>(main, "GarageShopButton", Say(GarageText::Shop), "orange", BOTTOM_RIGHT,
                                  {-230, 130}, {360, 120});
-    Label(main, "Next Level", FillGarageText(Say(GarageText::NextLevel), GamePrefs::SelectedLevel()), 36,
-          BOTTOM_LEFT, {40, 110}, {600, 60}, TextAnchor::MiddleLeft, SOFT);
+    indicators->nextLevel =
+        Label(main, "Next Level", "", 36, BOTTOM_LEFT, {40, 110}, {600, 60}, TextAnchor::MiddleLeft, SOFT);
 
     auto* tabs = canvas->AddComponent<GarageTabManager>();
     tabs->garage = main->gameObject();

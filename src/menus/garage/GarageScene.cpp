@@ -46,6 +46,7 @@ constexpr Color AMBIENT = Color::FromBytes(96, 100, 128);
 constexpr Color FLOOR = Color::FromBytes(36, 40, 60);
 constexpr Color STAND = Color::FromBytes(120, 126, 150);
 constexpr Color STAND_RIM = Color::FromBytes(255, 196, 30);
+constexpr Color HOUSE_LIGHT = Color::FromBytes(176, 184, 214);
 
 GameObject* Solid(const std::string& name, std::shared_ptr<Mesh> mesh, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
@@ -107,6 +108,14 @@ Stage BuildStage() {
     light->SetIntensity(1.1f);
     stage.lights = sun->AddComponent<GarageLightManager>();
     stage.lights->light = light;
+    // The scene draws in its first light that is on: while the stand's light is off (a motorcycle not owned
+    // yet) this dimmer one keeps the motorcycle in the shade rather than in the dark, where no one could
+    // see what they would buy.
+    GameObject* house = GameObject::Create("Garage House Light");
+    house->transform()->SetRotation(Quaternion::Euler({42.0f, 30.0f, 0.0f}));
+    auto* dim = house->AddComponent<Light>();
+    dim->SetColor(HOUSE_LIGHT);
+    dim->SetIntensity(0.7f);
 
     GameObject* floor = Solid("Garage Floor", StandFloor::Disc(14.0f, 0.02f, 48, FLOOR, FLOOR), nullptr);
     floor->transform()->SetLocalPosition({0.0f, -0.04f, 0.0f});

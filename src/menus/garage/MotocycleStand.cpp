@@ -1,5 +1,7 @@
 #include "menus/garage/MotocycleStand.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -33,6 +35,17 @@ int MotocycleStand::Count() const {
 void MotocycleStand::Initialize() {
     GamePrefs::UnlockShip(PlayerMotocycle::Max);
     const PlayerManager* m = manager.Get();
+    if (m) {
+        m_best = {0, 0, 0, 0};
+        const int32_t character = static_cast<int32_t>(GamePrefs::Character());
+        for (const Motocycle& entry : m->motocycles) {
+            const GameObject* rider = m->GetPlayer(character, entry.type);
+            if (!rider) continue;
+            const GarageCatalogue::Figures f = StandSkins::Current().TemplateFigures(*rider, entry.type);
+            m_best = {std::max(m_best.power, f.power), std::max(m_best.weight, f.weight),
+                      std::max(m_best.nitro, f.nitro), std::max(m_best.shield, f.shield)};
+        }
+    }
     InstancePlayer(m ? m->GetIndex(static_cast<int32_t>(GamePrefs::SelectedShip())) : 0);
     const int helmet = GamePrefs::GetCharacterSkinHelmet(GamePrefs::Character());
     if (helmet > 0)
@@ -124,7 +137,7 @@ void MotocycleStand::ClearHelmet() {
     m_helmet = nullptr;
     m_shownHelmet = 0;
     if (GameObject* display = m_storedPlayerSkin.Get())
-        StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), 0);
+        StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), 0, nullptr);
 }
 
 void MotocycleStand::ChangeHelmet(int number) {
@@ -147,10 +160,10 @@ void MotocycleStand::ChangeHelmet(int number) {
         worn->transform()->SetLocalPosition(Vector3::zero);
         worn->transform()->SetLocalRotation(Quaternion::AngleAxis(90.0f, Vector3::forward));
         m_helmet = worn;
-        return;
+        break;
     }
-    // No model for this helmet yet: the rider's own helmet wears its colour.
-    StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), number);
+    // The skins decide what the rider's own helmet does under it (or, without a model, how it looks).
+    StandSkins::Current().ShowHelmet(*display, static_cast<int32_t>(m_character), number, m_helmet.Get());
 }
 
 void MotocycleStand::ChangedMotocycleSkin(int index) {

@@ -54,6 +54,8 @@ public:
     int Weight() const { return m_figures.weight; }
     int Shield() const { return m_figures.shield; }
     int Nitro() const { return m_figures.nitro; }
+    /// The best of each figure over the motorcycles of the list, where the page's bars are full.
+    const GarageCatalogue::Figures& Best() const { return m_best; }
     /// Where a helmet goes on the display model; null without one.
     Transform* Head() const { return m_head.Get(); }
     /// The display model on the stand; null before the first one.
@@ -105,6 +107,7 @@ private:
     bool m_isAvailable = false;
     bool m_isCommingSoon = false;
     GarageCatalogue::Figures m_figures;
+    GarageCatalogue::Figures m_best;
     MainButton m_main = MainButton::Buy;
     int m_shownPaint = 0;
     int m_shownOutfit = 0;

@@ -9,12 +9,14 @@ namespace zorbel {
 
 class ColourStandSkins;
 class GameObject;
+class HelmetManager;
 class Transform;
 
 /// What the garage's stand asks of the motorcycle it shows: the display model of a rider template, the
-/// figures beside it, where a helmet goes, its paints and outfits and how to dress it in one. This is where
-/// the rider's real skins plug in (Install); until they do, the engine's stand-in shows the generated models
-/// and dresses them in the catalogue's colours.
+/// figures beside it, where a helmet goes, its paints and outfits and how to dress it in one. The game
+/// installs the riders' own skins here, so the stand wears what the race will; without them (a garage
+/// built alone, the menus' tests) the engine's stand-in shows the templates' models dressed in the
+/// catalogue's colours.
 class StandSkins {
 public:
     using Offers = std::vector<GarageCatalogue::Offer>;
@@ -26,6 +28,9 @@ public:
     virtual GameObject* CreateDisplay(const GameObject& rider, int32_t model, Transform* parent) = 0;
     /// The figures shown for the displayed motorcycle.
     virtual GarageCatalogue::Figures Figures(const GameObject& display, int32_t model) const = 0;
+    /// The figures of motorcycle `model` as rider template `rider` rides it, without showing it (the stand
+    /// compares its motorcycles by them).
+    virtual GarageCatalogue::Figures TemplateFigures(const GameObject& rider, int32_t model) const = 0;
     /// Where a helmet's model goes on the display model (its root when it has no head).
     virtual Transform* Head(GameObject& display) const = 0;
     /// The paints of the displayed motorcycle and the outfits of the rider on it, in number order.
@@ -34,8 +39,11 @@ public:
     /// Dresses the display model in paint or outfit `index`, a number within the lists above.
     virtual void ApplyMotocycleSkin(GameObject& display, int32_t model, int index) = 0;
     virtual void ApplyCharacterSkin(GameObject& display, int32_t character, int index) = 0;
-    /// Shows helmet `number` (0: the rider's own look) for a helmet without a model of its own.
-    virtual void ShowHelmet(GameObject& display, int32_t character, int number) = 0;
+    /// The display model now wears helmet `number` (0: the rider's own look): `worn` is the helmet's model
+    /// the stand put on its head, null when there is none (number 0, or a helmet without a model).
+    virtual void ShowHelmet(GameObject& display, int32_t character, int number, GameObject* worn) = 0;
+    /// The colour the shop's tile of helmet `number` (1 and up) shows, so it matches the helmet worn.
+    virtual Color HelmetColour(const HelmetManager& helmets, int number) const = 0;
 
     /// Makes `skins` the ones the stand uses in the running engine (null: back to the stand-in). The caller
     /// keeps ownership.

@@ -1,5 +1,6 @@
 #include "GarageFixture.h"
 
+#include "menus/garage/GarageIndicators.h"
 #include "menus/garage/GaragePlayButton.h"
 
 // The garage's play button: the selected level, on the same terms as the level map.
@@ -49,6 +50,20 @@ TEST_F(PlayTest, NoSelectedLevelDoesNothing) {
     Play();
     EXPECT_TRUE(Loaded(FlowScenes::GARAGE));
     EXPECT_FALSE(Loaded(FlowScenes::LOADING_POWERS));
+}
+
+TEST_F(PlayTest, ThePageNamesTheLevelPlayWillRaceAndNothingWhileNoneIsSelected) {
+    GamePrefs::SetSelectedLevel("");
+    OpenGarage();
+    const auto* indicators = GameObject::FindObjectOfType<GarageIndicators>();
+    ASSERT_TRUE(indicators && indicators->nextLevel);
+    GameObject* next = indicators->nextLevel->gameObject();
+    EXPECT_FALSE(next->activeSelf()) << "no \"NEXT:\" without a level after it";
+    // Picked while the page is up (the level flow picks the first level for a new player once it starts).
+    GamePrefs::SetSelectedLevel("L1");
+    Frame();
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_EQ(next->GetComponent<Text>()->text(), "NEXT: L1");
 }
 
 TEST_F(PlayTest, TheFirstRunStartsTheFirstLevelWithTheChoiceOfControls) {

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "engine/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "menus/garage/DragRotation.h"
 #include "menus/garage/GarageArrowButton.h"
 #include "menus/garage/GarageBuyButton.h"
+#include "menus/garage/GarageIndicators.h"
+#include "menus/garage/GarageLightManager.h"
 #include "menus/garage/GaragePlayButton.h"
 #include "menus/garage/GarageSelectButton.h"
 #include "menus/garage/GarageTabManager.h"
@@ -70,6 +75,63 @@ TEST_F(StandTest, BrowsingWrapsRoundBothWaysAndEachMotorcycleGetsItsMainButton) 
     Stand().SetDirty();
     EXPECT_TRUE(Shown("GarageSelectButton")) << "owned, not selected";
     EXPECT_FALSE(Shown("GarageBuyButton"));
+}
+
+TEST_F(StandTest, EachFiguresBarIsFullAtTheBestOfTheMotorcyclesOnTheStand) {
+    GarageCatalogue c = TestCatalogue();
+    const int power[] = {100, 200, 50, 150}, shield[] = {10, 40, 20, 30};
+    for (std::size_t m = 0; m < 4; ++m) {
+        c.motorcycles[m].figures.power = power[m];
+        c.motorcycles[m].figures.shield = shield[m];
+    }
+    c.motorcycles[9].figures.power = 999; // not on this stand's list: it sets no scale
+    GarageScene::SetCatalogue(c);
+    OpenGarage();
+    const auto* indicators = GameObject::FindObjectOfType<GarageIndicators>();
+    ASSERT_NE(indicators, nullptr);
+    const Image* powerBar = indicators->bars[0].Get();
+    const Image* shieldBar = indicators->bars[3].Get();
+    ASSERT_TRUE(powerBar && shieldBar);
+    struct Case {
+        int index;
+        float power, shield;
+    };
+    for (const Case& k :
+         {Case{0, 0.5f, 0.25f}, Case{1, 1.0f, 1.0f}, Case{2, 0.25f, 0.5f}, Case{3, 0.75f, 0.75f}}) {
+        SCOPED_TRACE(k.index);
+        Show(k.index);
+        EXPECT_FLOAT_EQ(powerBar->fillAmount(), k.power);
+        EXPECT_FLOAT_EQ(shieldBar->fillAmount(), k.shield);
+    }
+}
+
+TEST_F(StandTest, TheSelectedMotorcycleStandsInAWarmLightAnOwnedOneInALightAndOneForSaleInTheShade) {
+    GamePrefs::UnlockShip(PlayerMotocycle::IceCream);
+    OpenGarage();
+    const auto* lights = GameObject::FindObjectOfType<GarageLightManager>();
+    ASSERT_NE(lights, nullptr);
+    // The scene is drawn in its first light that is on.
+    const auto drawn = [] {
+        for (const Light* l : Engine::Current().GetSystem<RenderSystem>().lights())
+            if (l->isActiveAndEnabled()) return l;
+        return static_cast<const Light*>(nullptr);
+    };
+    struct Case {
+        int index;
+        bool standLit;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.index);
+        Show(c.index);
+        const Light* light = drawn();
+        ASSERT_NE(light, nullptr) << "never in the dark";
+        EXPECT_EQ(light == lights->light.Get(), c.standLit);
+        if (c.standLit) {
+            EXPECT_EQ(light->color(), c.index == 0 ? lights->lightColorCurrent : lights->lightColorSelect);
+        } else {
+            EXPECT_LT(light->intensity(), lights->light->intensity());
+        }
+    }
 }
 
 TEST_F(StandTest, TheFirstMotorcycleIsOwnedFromTheStartAndNeverSoldByTheBuyButton) {
