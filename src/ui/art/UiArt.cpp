@@ -232,38 +232,25 @@ std::vector<UiArt::Piece> UiArt::PaintAll(ArtCanvas& canvas) {
                  Color(0.8f, 0.45f, 0.0f, 0.9f));
         p.Detail(Poly(Star(C, 27.0f, 12.0f, 5)), Color(0.85f, 0.5f, 0.02f));
     });
-    add("icon_skull", 128, 128, Vector4(), [&](Painter& p) {
-        const Shape head = [](Vector2 q) {
-            return ArtCanvas::Union(ArtCanvas::Circle(q, {64, 74}, 42.0f),
-                                    ArtCanvas::RoundBox(q, {64, 36}, {26, 22}, 10.0f));
-        };
-        p.Badge(head, BONE, 6.0f, true, true, 14, 116);
-        p.Detail(
-            [](Vector2 q) {
-                return ArtCanvas::Union(ArtCanvas::Circle(q, {47, 70}, 13.0f),
-                                        ArtCanvas::Circle(q, {81, 70}, 13.0f));
-            },
-            INK);
-        p.Detail(Poly({{64, 56}, {57, 44}, {71, 44}}), INK);
-        for (float x : {52.0f, 64.0f, 76.0f})
-            p.Detail([x](Vector2 q) { return ArtCanvas::Segment(q, {x, 18}, {x, 30}, 4.0f); }, INK);
-    });
-    add("icon_skull_gold", 128, 128, Vector4(), [&](Painter& p) {
-        const Shape head = [](Vector2 q) {
-            return ArtCanvas::Union(ArtCanvas::Circle(q, {64, 74}, 42.0f),
-                                    ArtCanvas::RoundBox(q, {64, 36}, {26, 22}, 10.0f));
-        };
-        p.Badge(head, GOLD, 6.0f, true, true, 14, 116);
-        p.Detail(
-            [](Vector2 q) {
-                return ArtCanvas::Union(ArtCanvas::Circle(q, {47, 70}, 13.0f),
-                                        ArtCanvas::Circle(q, {81, 70}, 13.0f));
-            },
-            INK);
-        p.Detail(Poly({{64, 56}, {57, 44}, {71, 44}}), INK);
-        for (float x : {52.0f, 64.0f, 76.0f})
-            p.Detail([x](Vector2 q) { return ArtCanvas::Segment(q, {x, 18}, {x, 30}, 4.0f); }, INK);
-    });
+    // The skull in bone and, for the map's gold goals, in gold.
+    for (const auto& [name, colour] : {std::pair{"icon_skull", BONE}, std::pair{"icon_skull_gold", GOLD}}) {
+        add(name, 128, 128, Vector4(), [&, colour = colour](Painter& p) {
+            const Shape head = [](Vector2 q) {
+                return ArtCanvas::Union(ArtCanvas::Circle(q, {64, 74}, 42.0f),
+                                        ArtCanvas::RoundBox(q, {64, 36}, {26, 22}, 10.0f));
+            };
+            p.Badge(head, colour, 6.0f, true, true, 14, 116);
+            p.Detail(
+                [](Vector2 q) {
+                    return ArtCanvas::Union(ArtCanvas::Circle(q, {47, 70}, 13.0f),
+                                            ArtCanvas::Circle(q, {81, 70}, 13.0f));
+                },
+                INK);
+            p.Detail(Poly({{64, 56}, {57, 44}, {71, 44}}), INK);
+            for (float x : {52.0f, 64.0f, 76.0f})
+                p.Detail([x](Vector2 q) { return ArtCanvas::Segment(q, {x, 18}, {x, 30}, 4.0f); }, INK);
+        });
+    }
     add("icon_health", 128, 128, Vector4(), [&](Painter& p) {
         const Shape heart = [](Vector2 q) {
             const float lobes = ArtCanvas::Union(ArtCanvas::Circle(q, {44, 78}, 25.0f),

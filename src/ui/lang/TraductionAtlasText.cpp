@@ -1,7 +1,6 @@
 #include "ui/lang/TraductionAtlasText.h"
 
 #include "engine/GameObject.h"
-#include "ui/lang/LanguageManager.h"
 #include "ui/text/AtlasText.h"
 
 namespace zorbel {
@@ -10,17 +9,15 @@ TraductionAtlasText* TraductionAtlasText::Bind(AtlasText* label, const PageText&
     if (!label) return nullptr;
     auto* translation = label->gameObject()->AddComponent<TraductionAtlasText>();
     translation->m_text = label;
-    translation->m_key = text.key ? text.key : "";
-    translation->m_fallback = text.english ? text.english : "";
-    translation->m_bound = true;
+    translation->BindTo(text);
     translation->Translate();
     return translation;
 }
 
 void TraductionAtlasText::Awake() {
-    if (!m_bound) {
+    if (!bound()) {
         m_text = GetComponent<AtlasText>();
-        if (AtlasText* text = m_text.Get()) m_key = m_fallback = text->text;
+        if (AtlasText* text = m_text.Get()) WakeWith(text->text);
     }
     TraductionBehaviour::Awake();
 }
@@ -28,8 +25,7 @@ void TraductionAtlasText::Awake() {
 void TraductionAtlasText::Translate() {
     AtlasText* text = m_text.Get();
     if (!text) return;
-    const std::string* found = LanguageManager::Lookup(m_key);
-    const std::string& shown = found ? *found : m_fallback;
+    const std::string& shown = Shown();
     if (text->text == shown) return; // a mesh rebuilt for nothing costs a frame's worth of quads
     text->text = shown;
     text->RefreshText();

@@ -4,7 +4,7 @@
 
 #include "engine/Ref.h"
 #include "ui/PageText.h"
-#include "ui/lang/TraductionBehaviour.h"
+#include "ui/lang/TraductionText.h"
 
 namespace zorbel {
 
@@ -12,12 +12,10 @@ class AtlasText;
 
 /// Keeps the bitmap text on its object in the player's language, as TraductionUIText does for a label: the
 /// key is the text it carries when it wakes, or the PageText entry it is bound to.
-class TraductionAtlasText : public TraductionBehaviour {
+class TraductionAtlasText : public TraductionText {
 public:
     /// Puts a translating component bound to `text` on `label`'s object and shows it now.
     static TraductionAtlasText* Bind(AtlasText* label, const PageText& text);
-
-    const std::string& key() const { return m_key; }
 
     void Awake() override;
 
@@ -26,9 +24,6 @@ protected:
 
 private:
     Ref<AtlasText> m_text;
-    std::string m_key;
-    std::string m_fallback;
-    bool m_bound = false;
 };
 
 } // namespace zorbel

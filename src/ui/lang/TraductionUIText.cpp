@@ -13,17 +13,15 @@ TraductionUIText* TraductionUIText::Bind(Text* label, const PageText& text) {
     if (!label) return nullptr;
     auto* translation = label->gameObject()->AddComponent<TraductionUIText>();
     translation->m_text = label;
-    translation->m_key = text.key ? text.key : "";
-    translation->m_fallback = text.english ? text.english : "";
-    translation->m_bound = true;
+    translation->BindTo(text);
     translation->Translate();
     return translation;
 }
 
 void TraductionUIText::Awake() {
-    if (!m_bound) {
+    if (!bound()) {
         m_text = GetComponent<Text>();
-        if (Text* text = m_text.Get()) m_key = m_fallback = text->text();
+        if (Text* text = m_text.Get()) WakeWith(text->text());
     }
     TraductionBehaviour::Awake();
 }
@@ -31,8 +29,7 @@ void TraductionUIText::Awake() {
 void TraductionUIText::Translate() {
     Text* text = m_text.Get();
     if (!text) return;
-    const std::string* found = LanguageManager::Lookup(m_key);
-    const std::string& shown = found ? *found : m_fallback;
+    const std::string& shown = Shown();
     text->SetText(isOutliner ? LanguageManager::RemoveColors(shown) : shown);
     if (!fitWidth || text->wrap()) return;
     if (m_fontSize <= 0.0f) m_fontSize = text->fontSize();

@@ -4,7 +4,7 @@
 
 #include "engine/Ref.h"
 #include "ui/PageText.h"
-#include "ui/lang/TraductionBehaviour.h"
+#include "ui/lang/TraductionText.h"
 
 namespace zorbel {
 
@@ -13,7 +13,7 @@ class Text;
 /// Keeps the label on its object in the player's language. Its key is the label's text when it wakes, and
 /// that text shows when no table has the key; a page's label bound to one of its PageText entries looks up
 /// the entry's key and falls back to the entry's English.
-class TraductionUIText : public TraductionBehaviour {
+class TraductionUIText : public TraductionText {
 public:
     /// Puts a translating component bound to `text` on `label`'s object and shows it now.
     static TraductionUIText* Bind(Text* label, const PageText& text);
@@ -25,8 +25,6 @@ public:
     bool fitWidth = true;
     float minimumScale = 0.55f;
 
-    const std::string& key() const { return m_key; }
-
     void Awake() override;
 
 protected:
@@ -34,9 +32,6 @@ protected:
 
 private:
     Ref<Text> m_text;
-    std::string m_key;
-    std::string m_fallback;
-    bool m_bound = false;
     float m_fontSize = 0.0f; // the size the page gave the label
 };
 
