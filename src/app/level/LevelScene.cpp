@@ -6,6 +6,7 @@
 #include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
+#include "app/level/RoadTextures.h"
 #include "app/level/WorldPalette.h"
 #include "app/view/GraphicsQuality.h"
 #include "core/CheckTime.h"
@@ -56,10 +57,13 @@ GateMeshes MakeGateMeshes(float outer) {
     return meshes;
 }
 
-void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
+void BuildTrack(const LevelDefinition& def, const LevelGeometry& g, const WorldPalette& palette) {
     const int roadLayer = LevelPhysicsGlue::RoadLayer();
-    auto road = MakeMaterial("road", palette.road);
-    auto verge = MakeMaterial("verge", palette.verge);
+    // The pictures carry the colours; the materials only light them.
+    auto road = MakeMaterial("road", Color::white);
+    road->SetTexture("_MainTex", RoadTextures::Road(palette, g.look, def.seed));
+    auto verge = MakeMaterial("verge", Color::white);
+    verge->SetTexture("_MainTex", RoadTextures::Verge(palette, g.look, def.seed));
     auto guard = MakeMaterial("guard-rail", palette.guardRail);
     auto ground = MakeMaterial("ground", palette.ground);
 
@@ -178,7 +182,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     road->rails = g.rails;
     road->coinsCurve = g.coinsCurve;
 
-    BuildTrack(g, palette);
+    BuildTrack(def, g, palette);
     BuildGates(def, g, palette);
     BuildScenery(g);
     LevelHazards::Build(def, g);

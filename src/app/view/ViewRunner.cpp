@@ -17,7 +17,6 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
-
 namespace zorbel {
 
 namespace {
