@@ -126,7 +126,7 @@ void RenderSystem::Render() {
             state.far[layer] = cull.farForLayer[layer];
             far = std::max(far, state.far[layer]);
         }
-        const float tanV = std::tan(cull.camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const float tanV = std::tan(cull.camera->verticalFieldOfView() * 0.5f * Mathf::Deg2Rad);
         const float tanH = tanV * cull.camera->aspect();
         state.position = cull.camera->transform()->position();
         state.rotation = cull.camera->transform()->rotation();
