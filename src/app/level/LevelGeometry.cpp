@@ -253,6 +253,7 @@ void BuildScenery(const CenterLine& line, const std::vector<RoadFrame>& frames, 
             }
             const SceneryKind& k = palette.scenery[kind];
             SceneryPlacement item;
+            item.distance = d;
             item.prop = static_cast<int>(kind) * LevelGeometry::PROP_VARIANTS +
                         rng.Range(0, LevelGeometry::PROP_VARIANTS);
             const float scale = rng.Range(0.85f, 1.2f);

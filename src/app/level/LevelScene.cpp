@@ -8,11 +8,14 @@
 #include "app/level/RoadMeshBuilder.h"
 #include "app/level/RoadTextures.h"
 #include "app/level/WorldPalette.h"
+#include "app/models/ModelParts.h"
+#include "app/models/SceneryModels.h"
 #include "app/view/GraphicsQuality.h"
 #include "core/CheckTime.h"
 #include "core/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "road/Road.h"
@@ -144,6 +147,8 @@ void BuildScenery(const LevelGeometry& g) {
     auto lit = MakeMaterial("scenery", Color::white);
     auto glow = std::make_shared<Material>("scenery-glow", "Unlit");
     glow->SetMainColor(Color::white);
+    auto light = std::make_shared<Material>("scenery-light", "Additive");
+    light->SetMainColor(Color::white);
     GameObject* root = GameObject::Create("Scenery");
     std::vector<GameObject*> made;
     for (const SceneryPlacement& item : g.scenery) {
@@ -161,10 +166,44 @@ void BuildScenery(const LevelGeometry& g) {
             go->transform()->SetLocalRotation(part.rotation);
             if (part.mesh) {
                 go->AddComponent<MeshFilter>()->mesh = part.mesh;
-                go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.emissive ? glow : lit);
+                go->AddComponent<MeshRenderer>()->SetSharedMaterial(
+                    part.blend == PartBlend::Additive ? light : part.emissive ? glow : lit);
             }
             made.push_back(go);
         }
+    }
+}
+
+// At night every street lamp lights a pool on the road's surface beneath it (the surface banks with the road,
+// so the pool is laid on the plane of the rails there).
+void BuildLampPools(const LevelGeometry& g) {
+    if (!g.look.night || g.rails.size() < 3 || g.rails[1].points.size() < 2) return;
+    auto light = std::make_shared<Material>("lamp-pool", "Additive");
+    light->SetMainColor(Color::white);
+    const auto pool = ModelParts::RoundPool("lamp-pool", 7.0f, Color(1.0f, 0.8f, 0.5f, 0.65f));
+    const std::vector<Vector3>& centre = g.rails[1].points;
+    const std::vector<Vector3>& right = g.rails[2].points;
+    const float outer = g.roadHalfWidth + g.vergeWidth;
+    GameObject* root = nullptr;
+    for (const SceneryPlacement& item : g.scenery) {
+        if (g.props[static_cast<std::size_t>(item.prop)].name() != "LampPost") continue;
+        if (!root) root = GameObject::Create("LampPools");
+        const Vector3 head = item.position + Quaternion::Euler(0.0f, item.yawDegrees, 0.0f) *
+                                                 (SceneryModels::LAMP_HEAD * item.scale.x);
+        const std::size_t last = centre.size() - 1;
+        const auto i = std::min(
+            static_cast<std::size_t>(std::max(item.distance, 0.0f) / Road::DISTANCE_BETWEEN_POINT + 0.5f),
+            last - 1);
+        const Vector3 forward = (centre[i + 1] - centre[i]).normalized();
+        const Vector3 across = (right[i] - centre[i]).normalized();
+        Vector3 up = Vector3::Cross(forward, across).normalized();
+        if (up.y < 0.0f) up = -up;
+        const Vector3 offset = head - centre[i];
+        const float lateral = Mathf::Clamp(Vector3::Dot(offset, across), -outer, outer);
+        const Vector3 at =
+            centre[i] + forward * Vector3::Dot(offset, forward) + across * lateral + up * 0.05f;
+        GameObject* go = MeshObject("lamp-pool", root->transform(), pool, light);
+        go->transform()->SetPositionAndRotation(at, Quaternion::LookRotation(forward, up));
     }
 }
 
@@ -185,6 +224,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     BuildTrack(def, g, palette);
     BuildGates(def, g, palette);
     BuildScenery(g);
+    BuildLampPools(g);
     LevelHazards::Build(def, g);
 }
 
