@@ -15,8 +15,8 @@ class ICameraRider;
 class CameraShake : public Component {
 public:
     /// Speed (metres per second) from which the camera starts to shake, and at which the shake is full.
-    float shakeFromSpeed = 28.0f;
-    float fullShakeSpeed = 55.0f;
+    float shakeFromSpeed = 26.0f;
+    float fullShakeSpeed = 46.0f;
     /// Sideways and upward reach of the full shake, metres, and its roll, degrees.
     float amplitude = 0.035f;
     float rollDegrees = 0.35f;

@@ -3,6 +3,7 @@
 #include "camera/CameraFov.h"
 #include "camera/CameraPlayerFollow.h"
 #include "camera/CameraShake.h"
+#include "camera/SpeedLines.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/LayerMask.h"
@@ -46,6 +47,7 @@ GameObject* RaceCameraTemplate::Create() {
     fov->breakFOV = 56.0f;
     fov->teleportFOV = 110.0f;
     go->AddComponent<CameraShake>();
+    go->AddComponent<SpeedLines>();
     return go;
 }
 
