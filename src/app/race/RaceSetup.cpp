@@ -8,6 +8,7 @@
 #include "app/race/RacePowers.h"
 #include "app/race/RaceResult.h"
 #include "app/race/RaceScoring.h"
+#include "app/race/ShieldBubble.h"
 #include "camera/RaceCameraTemplate.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,7 @@ void AddModel(GameObject* rider, int type, int character, const ModelLook& look)
         type, character, RiderModels::DefaultOutfit(character), RiderModels::DefaultHelmet(character), look);
     GameObject* visual = model.CreateTemplate();
     visual->transform()->SetParent(rider->transform(), false);
+    ShieldBubble::AddTo(rider, look);
 }
 } // namespace
 

@@ -321,6 +321,9 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLo
     Emitter("ExplosionSmoke", explosion->transform(), {0.0f, 0.0f, 0.5f}, Quaternion::identity,
             fx.Effect("explosionSmoke"), look);
     Emitter("ExplosionDebris", explosion->transform(), Vector3::zero, Quaternion::identity, debris, look);
+    Emitter("ExplosionFlash", explosion->transform(), {0.0f, 0.0f, 0.3f}, Quaternion::identity,
+            fx.Effect("explosionFlash"), look);
+    Emitter("ExplosionSparks", explosion->transform(), Vector3::zero, Quaternion::identity, spark, look);
     AddSlot(*particles, explosion, EnemyParticlesAction::ExplosionDestroy, fire.duration);
     const TrafficEffectPreset& smash = fx.Effect("godHand");
     AddSlot(*particles, Emitter("GodHand", s, {0.0f, 0.2f, 0.0f}, UP, smash, look),
