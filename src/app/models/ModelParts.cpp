@@ -16,7 +16,10 @@ std::shared_ptr<Mesh> ModelParts::Wheel(const std::string& name, float radius, f
     // rests on the ground exactly when the axle is one radius up.
     const float corner = radius / std::cos(3.14159265f / static_cast<float>(std::max(segments, 3)));
     b.CylinderX(Vector3::zero, corner, width, segments, ModelPalette::TYRE);
-    b.CylinderX(Vector3::zero, radius * 0.55f, width + 0.03f, 6, hub);
+    // A rim inside the tyre's wall and a dark hub cap at its centre, both standing out a little from the
+    // tyre so they read from the side.
+    b.CylinderX(Vector3::zero, radius * 0.68f, width + 0.02f, 8, hub);
+    b.CylinderX(Vector3::zero, radius * 0.24f, width + 0.05f, 6, ModelPalette::DARK_METAL);
     return b.Build(name);
 }
 

@@ -15,7 +15,8 @@ namespace zorbel {
 /// PartBlend: soft contact shadows, pools of light and glows (their vertices carry the fading alpha).
 class ModelParts {
 public:
-    /// A wheel centred on its axle (the x axis): tyre, and a hub that shows on both sides.
+    /// A wheel centred on its axle (the x axis): tyre, a rim in the `hub` colour and a dark hub cap, showing
+    /// on both sides.
     static std::shared_ptr<Mesh> Wheel(const std::string& name, float radius, float width, const Color& hub,
                                        int segments = 10);
     /// A lamp lens: a small box centred on its origin, over-bright at night.
