@@ -42,9 +42,9 @@ bool GraphicsQuality::Save(KeyValueStore& store, Quality quality) {
 
 RenderQuality GraphicsQuality::RenderFor(Quality quality) {
     RenderQuality r;
-    // Measured on Mesa's software renderer: any edge smoothing costs about as much as the scene itself at
-    // full size, multisampling and FXAA alike; multisampling keeps textures and lane lines sharp, FXAA also
-    // hides the steps of a picture scaled up.
+    // Measured on Mesa's software renderer: edge smoothing costs about as much as the whole scene, and
+    // multisampling half as much again as FXAA (its buffers are four times the size to clear and resolve);
+    // FXAA also hides the steps of a picture scaled up.
     switch (quality) {
     case Quality::Low:
         r.renderScale = 0.7f;
@@ -58,8 +58,7 @@ RenderQuality GraphicsQuality::RenderFor(Quality quality) {
         break;
     case Quality::High:
         r.renderScale = 1.0f;
-        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Msaa;
-        r.msaaSamples = 4;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
         r.anisotropy = 8.0f;
         break;
     }

@@ -10,14 +10,21 @@
 
 namespace zorbel {
 
+bool GlFrameTarget::Build(Pass& pass, const char* name, const char* defines, bool es) {
+    if (!pass.program.Build(name, glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es, defines))
+        return false;
+    pass.scene = pass.program.Uniform("u_scene");
+    pass.texel = pass.program.Uniform("u_texel");
+    return true;
+}
+
 bool GlFrameTarget::Init(bool es) {
     if (!m_copy.Build("Scene Copy", glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es) ||
-        !m_fxaa.Build("Scene FXAA", glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es, "#define FXAA\n"))
+        !Build(m_fxaa, "Scene FXAA", "#define FXAA\n", es) ||
+        !Build(m_fxaaScaled, "Scene FXAA Scaled", "#define FXAA\n#define SCALED\n", es))
         return false;
     m_copyScene = m_copy.Uniform("u_scene");
     m_copyTexel = m_copy.Uniform("u_texel");
-    m_fxaaScene = m_fxaa.Uniform("u_scene");
-    m_fxaaTexel = m_fxaa.Uniform("u_texel");
     glGenVertexArrays(1, &m_vao); // the triangle's corners come from the vertex number alone
     return true;
 }
@@ -121,10 +128,11 @@ int GlFrameTarget::EndScene() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const GlProgram& program = m_smooth ? m_fxaa : m_copy;
-    glUseProgram(program.id());
-    glUniform1i(m_smooth ? m_fxaaScene : m_copyScene, 0);
-    const GLint texel = m_smooth ? m_fxaaTexel : m_copyTexel;
+    const bool scaled = m_sceneWidth != m_finalWidth || m_sceneHeight != m_finalHeight;
+    const Pass* smooth = m_smooth ? (scaled ? &m_fxaaScaled : &m_fxaa) : nullptr;
+    glUseProgram(smooth ? smooth->program.id() : m_copy.id());
+    glUniform1i(smooth ? smooth->scene : m_copyScene, 0);
+    const GLint texel = smooth ? smooth->texel : m_copyTexel;
     if (texel >= 0)
         glUniform2f(texel, 1.0f / static_cast<float>(m_sceneWidth), 1.0f / static_cast<float>(m_sceneHeight));
     glActiveTexture(GL_TEXTURE0);

@@ -35,8 +35,13 @@ private:
     void ReleaseTargets();
 
     GlProgram m_copy;
-    GlProgram m_fxaa;
-    int m_copyScene = -1, m_copyTexel = -1, m_fxaaScene = -1, m_fxaaTexel = -1;
+    struct Pass {
+        GlProgram program;
+        int scene = -1, texel = -1;
+    };
+    bool Build(Pass& pass, const char* name, const char* defines, bool es);
+    Pass m_fxaa, m_fxaaScaled;
+    int m_copyScene = -1, m_copyTexel = -1;
     unsigned m_vao = 0;
     // The scene picture: a texture the post pass reads, with its depth.
     unsigned m_fbo = 0, m_color = 0, m_depth = 0;
