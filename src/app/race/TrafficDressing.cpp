@@ -285,10 +285,12 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLo
     nightLights->SetActive(look.night);
     shadow->nightLights = nightLights;
 
-    // Always on while seen: the exhaust.
-    const Vector3 exhaustAt(a.halfWidth * 0.45f, 0.3f, a.back.z - 0.05f);
-    GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), look, true);
-    exhaust->AddComponent<EnemyDisableParticleSystem>();
+    // Always on while seen: the exhaust, left out at low quality (twenty of them cost a slow machine).
+    if (look.AtLeast(Quality::Medium)) {
+        const Vector3 exhaustAt(a.halfWidth * 0.45f, 0.3f, a.back.z - 0.05f);
+        GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), look, true);
+        exhaust->AddComponent<EnemyDisableParticleSystem>();
+    }
 
     // The effect slots.
     GameObject* slots = GameObject::Create("Effects", root);

@@ -58,5 +58,14 @@ TEST_F(TrafficDressingTest,
     }
 }
 
+TEST_F(TrafficDressingTest, LowQualityLeavesTheExhaustOut) {
+    for (Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        GameObject* vehicle = GameObject::CreateTemplate("vehicle");
+        TrafficDressing::Dress(vehicle, TrafficKind::Sedan, ModelLook::For(World::City, quality));
+        EXPECT_EQ(Child(vehicle, "Exhaust") != nullptr, quality != Quality::Low) << static_cast<int>(quality);
+        EXPECT_NE(Child(vehicle, "Effects"), nullptr) << "the crash effects stay";
+    }
+}
+
 } // namespace
 } // namespace zorbel
