@@ -114,8 +114,9 @@ void Report(benchmark::State& state, RenderSystem& render, int frames) {
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 
-// The ways of drawing the picture the graphics qualities use: straight (0), multisampled 4x as on high (1),
-// FXAA on 85 % of the picture as on medium (2), 70 % without smoothing as on low (3).
+// The ways of drawing the picture: straight (0), multisampled 4x (1), FXAA (2), the light smoothing as on
+// high (3), the light smoothing on 85 % of the picture as on medium (4), 70 % without smoothing as on low
+// (5).
 RenderQuality QualityCase(std::int64_t which) {
     RenderQuality q;
     switch (which) {
@@ -125,9 +126,15 @@ RenderQuality QualityCase(std::int64_t which) {
         break;
     case 2:
         q.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
-        q.renderScale = 0.85f;
         break;
     case 3:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
+        break;
+    case 4:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
+        q.renderScale = 0.85f;
+        break;
+    case 5:
         q.renderScale = 0.7f;
         break;
     default:
@@ -137,8 +144,8 @@ RenderQuality QualityCase(std::int64_t which) {
 }
 
 const char* QualityName(std::int64_t which) {
-    static const char* const NAMES[] = {"straight", "msaa4", "fxaa@0.85", "scaled@0.7"};
-    return NAMES[which >= 0 && which < 4 ? which : 0];
+    static const char* const NAMES[] = {"straight", "msaa4", "fxaa", "light", "light@0.85", "scaled@0.7"};
+    return NAMES[which >= 0 && which < 6 ? which : 0];
 }
 
 // A full frame at 1280x720 drawn by llvmpipe (or the GPU) offscreen, waiting for the pixels to be done.
@@ -162,7 +169,7 @@ void RenderFrameOffscreen(benchmark::State& state) {
     render.SetBackend(nullptr);
     Screen::Reset();
 }
-BENCHMARK(RenderFrameOffscreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderFrameOffscreen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame headless: culling, visibility and gathering the frame, no drawing.
 void RenderFrameHeadless(benchmark::State& state) {

@@ -42,9 +42,9 @@ bool GraphicsQuality::Save(KeyValueStore& store, Quality quality) {
 
 RenderQuality GraphicsQuality::RenderFor(Quality quality) {
     RenderQuality r;
-    // Measured on Mesa's software renderer: edge smoothing costs about as much as the whole scene, and
-    // multisampling half as much again as FXAA (its buffers are four times the size to clear and resolve);
-    // FXAA also hides the steps of a picture scaled up.
+    // Measured on Mesa's software renderer at 1920x1080 (CPU seconds for 300 frames of Desert01): the
+    // scene 8.6, with the light smoothing 14.6, with FXAA 22, with 4x multisampling more still. Any pass
+    // over the picture costs about half the scene, so the qualities use the cheapest smoothing that shows.
     switch (quality) {
     case Quality::Low:
         r.renderScale = 0.7f;
@@ -53,12 +53,12 @@ RenderQuality GraphicsQuality::RenderFor(Quality quality) {
         break;
     case Quality::Medium:
         r.renderScale = 0.85f;
-        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
         r.anisotropy = 4.0f;
         break;
     case Quality::High:
         r.renderScale = 1.0f;
-        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
+        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
         r.anisotropy = 8.0f;
         break;
     }

@@ -186,7 +186,25 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 uv) { return texture(u_scene, uv).rgb; }
 #endif
 void main() {
-#ifdef FXAA
+#ifdef LIGHT
+    // The cheapest smoothing that shows: where a pixel differs clearly from its neighbours to the right and
+    // above, it takes up to a third of their colour. Stair steps soften; flat parts are left alone.
+#ifdef SCALED
+    vec3 c = texture(u_scene, v_uv).rgb;
+    vec3 e = texture(u_scene, v_uv + vec2(u_texel.x, 0.0)).rgb;
+    vec3 n = texture(u_scene, v_uv + vec2(0.0, u_texel.y)).rgb;
+#else
+    ivec2 size = textureSize(u_scene, 0);
+    ivec2 p = clamp(ivec2(v_uv * vec2(size)), ivec2(0), size - 2);
+    vec3 c = texelFetch(u_scene, p, 0).rgb;
+    vec3 e = texelFetchOffset(u_scene, p, 0, ivec2(1, 0)).rgb;
+    vec3 n = texelFetchOffset(u_scene, p, 0, ivec2(0, 1)).rgb;
+#endif
+    vec3 k = vec3(0.299, 0.587, 0.114);
+    float lc = dot(c, k);
+    float contrast = max(abs(dot(e, k) - lc), abs(dot(n, k) - lc));
+    o_color = vec4(mix(c, (e + n) * 0.5, clamp((contrast - 0.06) * 3.0, 0.0, 0.35)), 1.0);
+#elif defined(FXAA)
     // The neighbourhood by plain reads of whole pixels, which cost a software rasteriser far less than
     // filtered ones; only pixels on an edge read between pixels.
     ivec2 size = textureSize(u_scene, 0);
