@@ -166,8 +166,9 @@ void BuildScenery(const LevelGeometry& g) {
             go->transform()->SetLocalRotation(part.rotation);
             if (part.mesh) {
                 go->AddComponent<MeshFilter>()->mesh = part.mesh;
-                go->AddComponent<MeshRenderer>()->SetSharedMaterial(
-                    part.blend == PartBlend::Additive ? light : part.emissive ? glow : lit);
+                go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.blend == PartBlend::Additive ? light
+                                                                    : part.emissive                   ? glow
+                                                                                                      : lit);
             }
             made.push_back(go);
         }
@@ -177,17 +178,17 @@ void BuildScenery(const LevelGeometry& g) {
 // At night every street lamp lights a pool on the road's surface beneath it (the surface banks with the road,
 // so the pool is laid on the plane of the rails there).
 void BuildLampPools(const LevelGeometry& g) {
-    if (!g.look.night || g.rails.size() < 3 || g.rails[1].points.size() < 2) return;
+    if (!g.look.night || g.chunks.empty() || g.rails.size() < 3 || g.rails[1].points.size() < 2) return;
     auto light = std::make_shared<Material>("lamp-pool", "Additive");
     light->SetMainColor(Color::white);
     const auto pool = ModelParts::RoundPool("lamp-pool", 7.0f, Color(1.0f, 0.8f, 0.5f, 0.65f));
     const std::vector<Vector3>& centre = g.rails[1].points;
     const std::vector<Vector3>& right = g.rails[2].points;
     const float outer = g.roadHalfWidth + g.vergeWidth;
-    GameObject* root = nullptr;
+    // The pools of one road piece are one mesh, so a lit street costs a draw call per piece, not per lamp.
+    std::vector<std::shared_ptr<Mesh>> pieces(g.chunks.size());
     for (const SceneryPlacement& item : g.scenery) {
         if (g.props[static_cast<std::size_t>(item.prop)].name() != "LampPost") continue;
-        if (!root) root = GameObject::Create("LampPools");
         const Vector3 head = item.position + Quaternion::Euler(0.0f, item.yawDegrees, 0.0f) *
                                                  (SceneryModels::LAMP_HEAD * item.scale.x);
         const std::size_t last = centre.size() - 1;
@@ -202,8 +203,26 @@ void BuildLampPools(const LevelGeometry& g) {
         const float lateral = Mathf::Clamp(Vector3::Dot(offset, across), -outer, outer);
         const Vector3 at =
             centre[i] + forward * Vector3::Dot(offset, forward) + across * lateral + up * 0.05f;
-        GameObject* go = MeshObject("lamp-pool", root->transform(), pool, light);
-        go->transform()->SetPositionAndRotation(at, Quaternion::LookRotation(forward, up));
+        const std::size_t piece =
+            std::min(static_cast<std::size_t>(std::max(item.distance, 0.0f) / LevelGeometry::CHUNK_LENGTH),
+                     pieces.size() - 1);
+        if (!pieces[piece]) pieces[piece] = std::make_shared<Mesh>(Log::Cat("lamp-pools-", piece));
+        Mesh& mesh = *pieces[piece];
+        const Matrix4x4 place = Matrix4x4::TRS(at, Quaternion::LookRotation(forward, up), Vector3::one);
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (std::size_t v = 0; v < pool->vertices.size(); ++v) {
+            mesh.vertices.push_back(place.MultiplyPoint3x4(pool->vertices[v]));
+            mesh.normals.push_back(place.MultiplyVector(pool->normals[v]));
+            mesh.colors.push_back(pool->colors[v]);
+        }
+        for (std::uint32_t index : pool->triangles)
+            mesh.triangles.push_back(base + index);
+    }
+    GameObject* root = nullptr;
+    for (const std::shared_ptr<Mesh>& mesh : pieces) {
+        if (!mesh) continue;
+        if (!root) root = GameObject::Create("LampPools");
+        MeshObject(mesh->name(), root->transform(), mesh, light);
     }
 }
 
