@@ -56,10 +56,49 @@ void BM_ItemSpawner_Layout5km(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemSpawner_Layout5km)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The layout of one zone of (argument) packs of six coins over a 5 km level. 330 packs is about the most
+// items.json lets a world lay; the larger zones show how the cost grows past it.
+void BM_ItemSpawner_LayoutPacks(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    LevelGeneratorOptions options;
+    options.name = "BenchPacks";
+    options.world = World::City;
+    options.seed = 9;
+    options.length = 5000.0f;
+    const LevelDefinition level = LevelGenerator::Generate(options);
+    ItemTables tables;
+    tables.packs = {{"coin-line", {}}};
+    for (int i = 0; i < 6; ++i)
+        tables.packs[0].items.push_back({ItemKind::Coin, Vector3(0.0f, 0.0f, 3.0f * static_cast<float>(i))});
+    const int n = static_cast<int>(state.range(0));
+    tables.worlds = {{"City", {ItemZoneDefinition{0.0f, 1.0f, n, n, {{"coin-line", 1.0f}}}}}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine engine;
+        SceneManager::Register("BenchPacks", [&level](Scene& scene) { LevelScene::Build(scene, level); });
+        SceneManager::LoadScene("BenchPacks");
+        engine.Frame(1.0f / 60.0f);
+        GameObject* race = GameObject::Create("Race");
+        ItemSpawner* spawner = RaceItems::Start(race, tables, "City");
+        state.ResumeTiming();
+        spawner->PlaceAll();
+        state.PauseTiming();
+        state.counters["packs"] = static_cast<double>(spawner->Packs().size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ItemSpawner_LayoutPacks)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(160)
+    ->Arg(330)
+    ->Arg(1250)
+    ->Arg(2500);
+
 // One race frame on the longest level with 20 vehicles and (argument) 200 pickups on the road (a mix of
 // single pickups, most of them coins), the rider on the autopilot and kept alive so the race goes on.
 void BM_RaceFrame_20Vehicles200Pickups(benchmark::State& state) {
-    RaceBenchScene race("CityNight01", ModelLook::For(World::CityNight));
+    RaceBenchScene race("CityNight01");
     // The race's own pickups are replaced by exactly 200 single ones.
     ItemSpawner* spawner = GameObject::FindObjectOfType<ItemSpawner>();
     std::map<ItemKind, Model> models;

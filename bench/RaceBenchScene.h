@@ -7,13 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include "app/LevelCatalog.h"
-#include "app/race/RaceSetup.h"
+#include "app/race/RaceAssembly.h"
+#include "app/race/RacePowers.h"
 #include "core/Game.h"
 #include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "rider/Player.h"
+#include "rider/RiderBehaviours.h"
 
 namespace zorbel {
 
@@ -23,22 +26,24 @@ class RaceBenchScene {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    /// `setUp` runs on the new engine before the scene loads (physics settings, say).
-    RaceBenchScene(const std::string& level, const ModelLook& look, const std::function<void()>& setUp = {})
+    /// `setUp` runs on the new engine before the scene loads (physics settings, the sound, say).
+    RaceBenchScene(const std::string& level, const std::function<void()>& setUp = {})
         : m_catalog(LoadCatalog()) {
         GameLayers::Register();
+        RiderBehaviours::Register();
         LevelFlow::StandIn().level = *m_catalog.Find(level);
         if (setUp) setUp();
-        m_catalog.RegisterScenes();
+        RaceAssembly::Configure(ZORBEL_CONTENT_DIR);
+        RacePowers::Configure(ZORBEL_CONTENT_DIR, std::nullopt);
+        m_catalog.RegisterScenes(true);
         SceneManager::LoadScene(level);
-        m_race.emplace(ZORBEL_CONTENT_DIR, look);
-        m_race->Start(0, 0);
     }
 
-    /// Runs the first frame and hands the rider to the autopilot.
+    /// Runs the first frame, hands the rider to the autopilot and starts the race (no countdown page here).
     void Ride() {
         m_engine.Frame(FRAME);
-        m_race->AttachDriver(RaceDriver::Autopilot, 1);
+        RaceAssembly::AttachDriver(Player::instance, RaceDriver::Autopilot, 1);
+        Game::SetStatus(GameStatus::Playing);
     }
 
     /// One measured frame; false, with the benchmark told why, once the race is no longer on.
@@ -59,7 +64,6 @@ private:
 
     Engine m_engine;
     LevelCatalog m_catalog;
-    std::optional<RaceSetup> m_race;
 };
 
 } // namespace zorbel

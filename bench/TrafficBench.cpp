@@ -14,7 +14,7 @@ namespace {
 // frame runs besides (rider, camera, autopilot, culling). The rider does not collide with the traffic here,
 // so the race cannot end in a wreck while it is measured.
 void RaceFrameWithTraffic(benchmark::State& state, int vehicles) {
-    RaceBenchScene race("Desert01", ModelLook::For(World::Desert), [] {
+    RaceBenchScene race("Desert01", [] {
         Physics::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Enemy"),
                                       true);
     });

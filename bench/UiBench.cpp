@@ -1,10 +1,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FirstSelected.h"
 #include "engine/ui/UISystem.h"
+#include "ui/FButton.h"
 #include "ui/UI/BarControl.h"
 #include "ui/UiFactory.h"
 
@@ -125,6 +130,83 @@ void BM_UiHudRelayout(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(hud.batch.runs().size());
 }
 BENCHMARK(BM_UiHudRelayout);
+
+// A menu page as the player works it from the keys: a title, a back button and a 6 x 5 grid of level buttons,
+// each with a label and a focus ring. Whole engine frames (every button's update, the event system, the
+// canvas pass), with the input frame started as the main loop does.
+struct Menu {
+    static constexpr float DT = 1.0f / 60.0f;
+    Engine engine;
+    EventSystem* events = nullptr;
+
+    Menu() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        Screen::SetResolution(1920, 1080);
+        engine.GetSystem<RenderSystem>().SetBackend(std::make_shared<NullRenderBackend>());
+        Input::state(); // made before the first frame, as the main loop does
+        Engine::BuildScope build;
+        GameObject* canvas = UiFactory::CreateCanvas("Levels");
+        Transform* root = canvas->transform();
+        UiFactory::CreateText("Title", root, "CHOOSE A LEVEL", 60, {0.5f, 1}, {0, -60}, {900, 80});
+        UiFactory::CreateImage("Back", root, "button_round_red", {0, 1}, {40, -40}, {120, 120})
+            ->gameObject()
+            ->AddComponent<FButton>();
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 6; ++col) {
+                Image* b = UiFactory::CreateImage("Level", root, "button_pill_blue", {0.5f, 0.5f},
+                                                  {(col - 2.5f) * 280.0f, 260.0f - row * 150.0f}, {240, 110});
+                auto* button = b->gameObject()->AddComponent<FButton>();
+                Image* ring = UiFactory::CreateImage("Ring", b->transform(), "focus_ring", {0.5f, 0.5f},
+                                                     {0, 0}, {268, 138});
+                ring->SetRaycastTarget(false);
+                button->SetFocusGraphic(ring);
+                UiFactory::CreateText("Label", b->transform(), std::to_string(row * 6 + col + 1), 48,
+                                      {0.5f, 0.5f}, {0, 0}, {200, 90});
+                if (row == 0 && col == 0) b->gameObject()->AddComponent<FirstSelected>();
+            }
+        events =
+            EventSystem::current() ? EventSystem::current() : GameObject::FindObjectOfType<EventSystem>();
+    }
+    /// One frame; `key` goes down in it (None: nothing new is pressed, and the last key is let go).
+    void Frame(KeyCode key, KeyCode& held) {
+        Input::BeginFrame(DT);
+        if (held != KeyCode::None) Input::state().Feed(KeyEvent{held, false});
+        held = key;
+        if (key != KeyCode::None) Input::state().Feed(KeyEvent{key, true});
+        engine.Frame(DT);
+    }
+};
+
+// Navigation on: an arrow every eighth frame, walking the grid round and round.
+void RunMenu(benchmark::State& state, bool navigation) {
+    Menu menu;
+    menu.events->sendNavigationEvents = navigation;
+    const KeyCode walk[] = {KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::DownArrow,
+                            KeyCode::LeftArrow,  KeyCode::LeftArrow,  KeyCode::UpArrow};
+    KeyCode held = KeyCode::None;
+    menu.Frame(KeyCode::None, held);
+    std::size_t frame = 0, moves = 0;
+    const GameObject* last = menu.events->currentSelectedGameObject();
+    for (auto _ : state) {
+        menu.Frame(frame % 8 == 0 ? walk[(frame / 8) % 6] : KeyCode::None, held);
+        ++frame;
+        const GameObject* now = menu.events->currentSelectedGameObject();
+        if (now != last) ++moves;
+        last = now;
+    }
+    state.counters["focus_moves"] = static_cast<double>(moves);
+}
+
+void BM_UiMenuFrameNavigating(benchmark::State& state) {
+    RunMenu(state, true);
+}
+BENCHMARK(BM_UiMenuFrameNavigating);
+
+// The same page with navigation off: the difference is what the focus costs a frame.
+void BM_UiMenuFrameNoNavigation(benchmark::State& state) {
+    RunMenu(state, false);
+}
+BENCHMARK(BM_UiMenuFrameNoNavigation);
 
 } // namespace
 } // namespace zorbel

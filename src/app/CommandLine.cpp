@@ -6,7 +6,9 @@
 #include <map>
 
 #include "app/view/GraphicsQuality.h"
+#include "controls/ControlScenes.h"
 #include "items/powers/PowerSlotsOption.h"
+#include "ui/lang/LanguageManager.h"
 
 namespace zorbel {
 
@@ -33,10 +35,15 @@ std::string UsageText() {
            "  --headless          run with no window, no audio device and no GPU, at a fixed 1/60 s per "
            "frame\n"
            "  --frames N          run N frames, then exit (headless default: 600)\n"
-           "  --level NAME        start on the level NAME (default: the first level)\n"
-           "  --scene NAME        show the scene NAME alone, without a race (UI-Gallery, or a level)\n"
+           "  --level NAME        start on the level NAME's pre-race page (default: the home page)\n"
+           "  --scene NAME        show the scene NAME alone, without a race (UI-Gallery, or a level);\n"
+           "                      Stats: the results page over the --level after a stand-in run;\n"
+           "                      Pause: the pause page over the --level's race, paused after N frames\n"
+           "                      of the autopilot's riding (default: 900)\n"
+           "                      Garage: the garage on the saved progress\n"
            "  --seed N            seed the game's random generator, so a run can be replayed exactly\n"
-           "  --content-dir DIR   read the game's content from DIR\n"
+           "  --content-dir DIR   read the game's content from DIR (default: the content of the install,\n"
+           "                      share/zorbel/content, or else content/ of the source tree)\n"
            "  --data-dir DIR      keep settings and progress in DIR\n"
            "                      (default: $XDG_DATA_HOME/zorbel, or ~/.local/share/zorbel)\n"
            "  --json              print a summary of the run as JSON on exit\n"
@@ -56,10 +63,30 @@ std::string UsageText() {
            "                      limit plus 30)\n"
            "  --powers T:N[,T:N]  carry N uses of power T in the race's two slots, T one of GodHand,\n"
            "                      Nitro, UFO, Teleport (for example UFO:3,Nitro:2); keys 1 and 2 fire them\n"
+           "  --unlock-all        let --level start a level the progress has not unlocked yet\n"
+           "  --show-progress     print the progress record of the data folder as JSON and exit\n"
+           "  --control C         the control layout for this run, C one of tilt, tilt-auto, arrows,\n"
+           "                      arrows-auto (default: the stored setting, which is not changed)\n"
+           "  --language L        the interface language for this run, L one of en, es, fr, pt (default:\n"
+           "                      the stored setting, which is not changed)\n"
+           "  --record-audio FILE record the game's mixed sound into FILE, a 16-bit stereo WAV; headless at\n"
+           "                      1/60 s a frame the same seed gives the same file\n"
            "  --quality Q         graphics quality low, medium or high for this run (default: the stored\n"
            "                      setting, else high); nothing is saved\n"
+           "  --validate-levels   race the autopilot over every level and judge each one; prints a table "
+           "and\n"
+           "                      a JSON summary, and exits 1 naming each level that fails and why\n"
+           "  --seeds N           seeds per level for --validate-levels (default: 3)\n"
+           "  --jobs J            races run at once by --validate-levels (default: the cores, at most 8)\n"
+           "  --bot-goal G        the autopilot also chases G: coins, combos or time\n"
+           "  --motorcycle M      ride motorcycle M (0 to 9), selected in the data folder's record\n"
+           "  --campaign          with --headless: the autopilot plays the game from the data folder's "
+           "record,\n"
+           "                      level after level, buying motorcycles on the way; one JSON line per race\n"
+           "  --races N           the most races --campaign runs (default: 150)\n"
            "\n"
-           "Exit codes: 0 done, 1 failed to start, 2 bad command line or broken level content.\n";
+           "Exit codes: 0 done, 1 failed to start (no display for the window, the data folder in use),\n"
+           "2 bad command line or broken level content.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -76,6 +103,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--bench-render", [&] { o.benchRender = true; }},
         {"--fullscreen", [&] { o.fullscreen = true; }},
         {"--autopilot", [&] { o.autopilot = true; }},
+        {"--unlock-all", [&] { o.unlockAll = true; }},
+        {"--show-progress", [&] { o.showProgress = true; }},
+        {"--validate-levels", [&] { o.validateLevels = true; }},
+        {"--campaign", [&] { o.campaign = true; }},
+    };
+    // Whole numbers within a range, each into its option.
+    const auto whole = [](const char* name, int lo, int hi, auto store) {
+        return [name, lo, hi, store](const std::string& v) -> std::string {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < lo || n > hi)
+                return std::string(name) + " needs a whole number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi) + ", not '" + v + "'";
+            store(n);
+            return "";
+        };
     };
     const std::map<std::string, Valued> valued = {
         {"--frames",
@@ -126,6 +168,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.dataDir = v;
              return "";
          }},
+        {"--record-audio",
+         [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--record-audio needs a file name";
+             o.recordAudio = v;
+             return "";
+         }},
         {"--screenshot",
          [&](const std::string& v) -> std::string {
              if (v.empty()) return "--screenshot needs a file name";
@@ -155,11 +203,36 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.powers = slots;
              return "";
          }},
+        {"--control",
+         [&](const std::string& v) -> std::string {
+             if (!ControlScenes::SceneForOption(v))
+                 return "--control needs tilt, tilt-auto, arrows or arrows-auto, not '" + v + "'";
+             o.control = v;
+             return "";
+         }},
         {"--quality",
          [&](const std::string& v) -> std::string {
              const std::optional<Quality> quality = GraphicsQuality::Parse(v);
              if (!quality) return "--quality needs low, medium or high, not '" + v + "'";
              o.quality = quality;
+             return "";
+         }},
+        {"--seeds", whole("--seeds", 1, 1000, [&](int n) { o.seeds = n; })},
+        {"--jobs", whole("--jobs", 1, 256, [&](int n) { o.jobs = n; })},
+        {"--races", whole("--races", 1, 100000, [&](int n) { o.races = n; })},
+        {"--motorcycle", whole("--motorcycle", 0, 9, [&](int n) { o.motorcycle = n; })},
+        {"--bot-goal",
+         [&](const std::string& v) -> std::string {
+             if (v != "coins" && v != "combos" && v != "time")
+                 return "--bot-goal needs coins, combos or time, not '" + v + "'";
+             o.botGoal = v;
+             return "";
+         }},
+        {"--language",
+         [&](const std::string& v) -> std::string {
+             const std::int32_t language = LanguageManager::FromName(v);
+             if (language == 0) return "--language needs en, es, fr or pt, not '" + v + "'";
+             o.language = language;
              return "";
          }},
         {"--vsync",

@@ -40,8 +40,33 @@ struct CommandLine {
     std::optional<std::string> scene;
     /// The two power slots the race carries instead of the stored ones (--powers).
     std::optional<std::array<BoostData, 2>> powers;
+    /// A locked level may be raced from the command line.
+    bool unlockAll = false;
+    /// Print the progress record of the data folder as JSON and exit.
+    bool showProgress = false;
+    /// The control layout for this run instead of the stored one (--control: tilt, tilt-auto, arrows,
+    /// arrows-auto); nothing is saved.
+    std::optional<std::string> control;
+    /// The interface language for this run instead of the stored one (--language: en, es, fr, pt, as the
+    /// platform's language value); nothing is saved.
+    std::optional<std::int32_t> language;
+    /// Record the mixed sound into this 16-bit stereo WAV (--record-audio).
+    std::optional<std::filesystem::path> recordAudio;
     /// The graphics quality for this run instead of the stored setting (--quality); nothing is saved.
     std::optional<Quality> quality;
+    /// Run the autopilot over every level and judge each (--validate-levels), on this many seeds, in this
+    /// many processes at once.
+    bool validateLevels = false;
+    int seeds = 3;
+    std::optional<int> jobs;
+    /// What the autopilot chases besides the finish: "coins", "combos" or "time" (--bot-goal).
+    std::optional<std::string> botGoal;
+    /// The motorcycle (0 to 9) this run rides, selected in the record as the garage would (--motorcycle).
+    std::optional<int> motorcycle;
+    /// Play the whole game from the data folder's record, level after level (--campaign), for at most
+    /// `races` races.
+    bool campaign = false;
+    int races = 150;
 
     /// Frames a headless run lasts when --frames is not given.
     static constexpr std::int64_t DEFAULT_HEADLESS_FRAMES = 600;

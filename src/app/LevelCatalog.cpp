@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/level/LevelFormat.h"
 #include "app/level/LevelScene.h"
+#include "app/race/RaceAssembly.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
@@ -31,16 +32,17 @@ std::optional<std::vector<std::string>> ReadList(const std::filesystem::path& fi
         errors.push_back(where + ": can't be read (no such file)");
         return std::nullopt;
     }
-    if (std::filesystem::file_size(file, ec) > LevelFormat::MAX_FILE_BYTES || ec) {
+    std::string text;
+    if (BoundedJson::ReadFile(file, text) != BoundedJson::Problem::None) {
         errors.push_back(where + ": can't be read (missing or larger than 4 MiB)");
         return std::nullopt;
     }
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        errors.push_back(where + ": is not valid JSON");
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        errors.push_back(where + ": " + parsed.Why());
         return std::nullopt;
     }
+    nlohmann::json& doc = parsed.json;
     if (!doc.is_object() || !doc.contains("levels")) {
         errors.push_back(where + ": 'levels' is missing");
         return std::nullopt;
@@ -111,10 +113,12 @@ std::shared_ptr<const LevelDefinition> LevelCatalog::FindDefinition(std::string_
     return nullptr;
 }
 
-void LevelCatalog::RegisterScenes() const {
+void LevelCatalog::RegisterScenes(bool withRace) const {
     for (const auto& definition : m_definitions)
-        SceneManager::Register(definition->level.levelName,
-                               [definition](Scene& scene) { LevelScene::Build(scene, *definition); });
+        SceneManager::Register(definition->level.levelName, [definition, withRace](Scene& scene) {
+            LevelScene::Build(scene, *definition);
+            if (withRace) RaceAssembly::AddTo(scene, *definition);
+        });
 }
 
 } // namespace zorbel

@@ -34,8 +34,9 @@ public:
     /// The whole level file with that exact name, or null.
     std::shared_ptr<const LevelDefinition> FindDefinition(std::string_view levelName) const;
 
-    /// Registers one scene per level, named by its levelName, that builds the level from its file.
-    void RegisterScenes() const;
+    /// Registers one scene per level, named by its levelName, that builds the level from its file; with
+    /// `withRace`, the race as the progress record sets it up too.
+    void RegisterScenes(bool withRace = false) const;
 
 private:
     std::vector<Level> m_levels;

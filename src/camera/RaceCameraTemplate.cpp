@@ -25,24 +25,26 @@ GameObject* RaceCameraTemplate::Create() {
     go->AddComponent<Camera>()->SetFieldOfViewAspectLimit(16.0f / 9.0f);
     go->AddComponent<SphereCollider>()->SetRadius(COLLIDER_RADIUS);
     go->AddComponent<Rigidbody>()->SetUseGravity(false);
-    // Low and close behind the bike, looking far down the road: the bike fills the lower middle of the
-    // picture, the camera hardly looks down, so towers stand upright instead of leaning out.
+    // Close behind and low, so the motorcycle fills the lower middle of the picture and the road streams
+    // past it; the camera hardly looks down, so towers stand upright instead of leaning out. Throttle and
+    // flight pull back a little.
     auto* follow = go->AddComponent<CameraPlayerFollow>();
-    follow->distance = 5.4f;
-    follow->height = 2.6f;
-    follow->offsetLookAt = 14.0f;
-    follow->distanceTorqueOffset = 1.6f;
-    follow->jumpDistance = 6.5f;
-    follow->jumpHeight = 3.4f;
-    follow->jumpOffsetLookAt = 14.0f;
-    follow->teleportDistance = 8.0f;
-    follow->teleportHeight = 4.5f;
-    follow->teleportOffset = 14.0f;
+    follow->distance = 4.4f;
+    follow->height = 1.65f;
+    follow->offsetLookAt = 10.0f;
+    follow->targetOffsetUp = 0.4f;
+    follow->distanceTorqueOffset = 1.2f;
+    follow->jumpDistance = 5.5f;
+    follow->jumpHeight = 3.0f;
+    follow->jumpOffsetLookAt = 9.0f;
+    follow->teleportDistance = 6.0f;
+    follow->teleportHeight = 3.5f;
+    follow->teleportOffset = 10.0f;
     // The view widens with the engine's torque band (60 to 70 degrees in the motorcycle tables) and more
-    // under nitro; the framing above is close enough that the wide angles of a phone's view are not needed.
+    // under nitro, without shrinking the rider to a dot.
     auto* fov = go->AddComponent<CameraFov>();
     fov->minFOV = 66.0f;
-    fov->nitroFOV = 82.0f;
+    fov->nitroFOV = 86.0f;
     fov->jumpFOV = 62.0f;
     fov->breakFOV = 56.0f;
     fov->teleportFOV = 110.0f;

@@ -24,6 +24,9 @@ struct EngineBook {
     std::uint64_t layerChanges = 0;
     /// Version numbers handed to UI layouts.
     std::uint64_t layoutIds = 0;
+    /// Moves on whenever any UI element's rectangle settings change, and once a frame before the UI is laid
+    /// out: with the transform stamps, it tells a layout checked since that nothing it rests on has moved.
+    std::uint64_t rectStamp = 0;
     /// The template copy under way, if any: copied refs are recorded for remapping.
     CloneContext* clone = nullptr;
 };

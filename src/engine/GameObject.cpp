@@ -67,7 +67,9 @@ GameObject* GameObject::Instantiate(const GameObject& original, const Vector3& p
 GameObject* GameObject::CloneTree(const GameObject& source, Transform* parent, CloneContext& context,
                                   const Component* find, Component** found, bool isRoot) {
     GameObject* copy = GameObject::Create(isRoot ? source.name() + "(Clone)" : source.name(), parent);
-    copy->SetLayer(source.layer());
+    // Not a layer change: the copy's colliders join the ray trees only when they wake, already on this
+    // layer. Counting it as one made the next ray re-sort every collider in the world, once per copy.
+    copy->m_layer = source.layer();
     copy->SetTag(source.tag());
     copy->SetActive(source.activeSelf());
     const Transform& from = *source.transform();

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zorbel {
@@ -45,6 +46,27 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     if (level >= consoleLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.message.c_str());
     for (auto& sink : sinks) sink(entry);
+}
+
+std::string Log::Printable(std::string_view text, std::size_t maxBytes) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    const std::size_t shown = std::min(text.size(), maxBytes);
+    std::string out;
+    out.reserve(shown + 24);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 int Log::AddSink(Sink sink) {

@@ -36,6 +36,11 @@ public:
         return out.str();
     }
 
+    /// Text from outside (a downloaded or stored name) made safe to log: bytes other than printable ASCII
+    /// become \xNN and a backslash \\, so no control sequence reaches a terminal, and anything past
+    /// `maxBytes` is cut, with the full length said.
+    static std::string Printable(std::string_view text, std::size_t maxBytes = 64);
+
     /// Adds a sink; returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

@@ -27,14 +27,18 @@ void CoinItem::Awake() {
 void CoinItem::Start() {
     // Coins of a pack live on their own, so one leaving does not move the others.
     transform()->SetParent(nullptr, true);
-    SetEnabled(false);
+    // Packs made in view are reported seen before their coins start, and not again while they stay in
+    // sight: such a coin keeps its step.
+    SetEnabled(m_inView);
 }
 
 void CoinItem::OnVisible() {
+    m_inView = true;
     SetEnabled(true);
 }
 
 void CoinItem::OnInvisible() {
+    m_inView = false;
     if (m_isAnimated) {
         gameObject()->SetActive(false);
         m_isAnimated = false;

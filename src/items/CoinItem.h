@@ -46,6 +46,7 @@ private:
     Routine FlyAway();
 
     bool m_isAnimated = false;
+    bool m_inView = false;
     Ref<AnimatedObject> m_animatedObject;
     Ref<Transform> m_playerTransform;
     Vector3 m_position;

@@ -1,11 +1,13 @@
 #include "items/ItemTables.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -16,6 +18,9 @@ constexpr std::array<std::string_view, 7> KIND_NAMES = {"Coin", "Health", "Shiel
                                                         "Jump", "Mine",   "Boost"};
 // Packs beyond this many pickups are refused: a typo in a count must not fill the road.
 constexpr int MAX_PACK_ITEMS = 64;
+// The most pickups a world's zones may lay together: four times what the shipped tables lay. All of them are
+// made in one frame at the start of a race, and the cost of each one grows with those made before it.
+constexpr std::int64_t MAX_WORLD_PICKUPS = 2000;
 
 using Json = nlohmann::json;
 
@@ -38,7 +43,14 @@ public:
             Error(field + "." + key, "not a number");
             return std::nullopt;
         }
-        return j[key].get<float>();
+        // A number past a float's range would become infinite: every count, offset and fraction here is
+        // small.
+        const float value = j[key].get<float>();
+        if (!std::isfinite(value)) {
+            Error(field + "." + key, "is out of range");
+            return std::nullopt;
+        }
+        return value;
     }
 
 private:
@@ -64,15 +76,16 @@ bool ReadPackEntry(Reader& r, const Json& e, const std::string& field, ItemPackD
     const auto count = r.Number(e, "count", field, 1.0f), step = r.Number(e, "step", field, 3.0f),
                arc = r.Number(e, "arc", field, 0.0f), side = r.Number(e, "side", field, 0.0f);
     if (!x || !y || !z || !count || !step || !arc || !side) return false;
-    const int n = static_cast<int>(*count);
-    if (n < 1 || static_cast<float>(n) != *count) {
+    if (*count < 1.0f || std::floor(*count) != *count) {
         r.Error(field + ".count", "must be a whole number of 1 or more");
         return false;
     }
-    if (static_cast<int>(pack.items.size()) + n > MAX_PACK_ITEMS) {
+    // Checked before the count becomes an int, which a count of 1e12 cannot be.
+    if (static_cast<float>(pack.items.size()) + *count > static_cast<float>(MAX_PACK_ITEMS)) {
         r.Error(field + ".count", "a pack holds at most " + std::to_string(MAX_PACK_ITEMS) + " pickups");
         return false;
     }
+    const int n = static_cast<int>(*count);
     for (int i = 0; i < n; ++i) {
         const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
         const float lift = *arc * 4.0f * u * (1.0f - u);
@@ -125,7 +138,7 @@ std::optional<ItemZoneDefinition> ReadZone(Reader& r, const Json& z, const std::
     }
     for (const auto& [pack, weight] : z["packs"].items()) {
         const std::string entry = field + ".packs." + pack;
-        if (!weight.is_number() || weight.get<float>() < 0.0f)
+        if (!weight.is_number() || !(weight.get<float>() >= 0.0f) || !std::isfinite(weight.get<float>()))
             r.Error(entry, "weight must be a number of 0 or more");
         else if (!t.FindPack(pack))
             r.Error(entry, "no pack of that name");
@@ -137,6 +150,16 @@ std::optional<ItemZoneDefinition> ReadZone(Reader& r, const Json& z, const std::
         return std::nullopt;
     }
     return zone;
+}
+
+// The most pickups a zone can lay: its largest count of packs, each as big as its biggest pack.
+std::int64_t MostPickups(const ItemZoneDefinition& zone, const ItemTables& t) {
+    std::size_t biggest = 0;
+    for (const auto& entry : zone.rates)
+        if (const ItemPackDefinition* pack = t.FindPack(entry.pack))
+            biggest = std::max(biggest, pack->items.size());
+    const int packs = zone.maxAmount > zone.minAmount ? zone.maxAmount - 1 : zone.minAmount;
+    return static_cast<std::int64_t>(packs) * static_cast<std::int64_t>(biggest);
 }
 
 } // namespace
@@ -169,25 +192,26 @@ const std::vector<ItemZoneDefinition>& ItemTables::ZonesFor(std::string_view wor
 }
 
 ItemTables ItemTables::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
         ItemTables tables = Defaults();
-        const std::string message = path + ": file: can't be read; using the built-in item tables";
+        const std::string message =
+            path + ": file: " + BoundedJson::Words(problem) + "; using the built-in item tables";
         Log::Error(message);
         tables.errors.push_back(message);
         return tables;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 ItemTables ItemTables::Parse(std::string_view text, const std::string& fileName) {
     ItemTables tables;
     Reader r(fileName, tables.errors);
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        r.Error("file", "not a JSON object; using the built-in item tables");
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    Json& root = parsed.json;
+    if (!parsed.ok() || !root.is_object()) {
+        r.Error("file", (parsed.ok() ? std::string("not a JSON object") : parsed.Why("not a JSON object")) +
+                            "; using the built-in item tables");
         ItemTables defaults = Defaults();
         defaults.errors = std::move(tables.errors);
         return defaults;
@@ -206,9 +230,22 @@ ItemTables ItemTables::Parse(std::string_view text, const std::string& fileName)
                 continue;
             }
             std::vector<ItemZoneDefinition> read;
-            for (std::size_t i = 0; i < zones.size(); ++i)
-                if (auto zone = ReadZone(r, zones[i], field + "[" + std::to_string(i) + "]", tables))
-                    read.push_back(std::move(*zone));
+            std::int64_t laid = 0;
+            for (std::size_t i = 0; i < zones.size(); ++i) {
+                const std::string at = field + "[" + std::to_string(i) + "]";
+                auto zone = ReadZone(r, zones[i], at, tables);
+                if (!zone) continue;
+                const std::int64_t most = MostPickups(*zone, tables);
+                if (laid + most > MAX_WORLD_PICKUPS) {
+                    r.Error(at, "lays up to " + std::to_string(most) + " pickups, past the " +
+                                    std::to_string(MAX_WORLD_PICKUPS) +
+                                    " a world's zones may lay together (" + std::to_string(laid) +
+                                    " before it)");
+                    continue;
+                }
+                laid += most;
+                read.push_back(std::move(*zone));
+            }
             tables.worlds.emplace_back(world, std::move(read));
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioEvents.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -75,6 +76,7 @@ void Meteorite::Init(const Vector3& destine, bool spawnMines, float speed,
     Play(trailParticle, true);
     ShowMesh(true);
     m_enable = true;
+    AudioEvents::Post(fallEvent, gameObject());
 }
 
 void Meteorite::Update() {
@@ -91,6 +93,8 @@ void Meteorite::Update() {
 }
 
 void Meteorite::Land() {
+    AudioEvents::Stop(fallEvent, gameObject());
+    AudioEvents::Post(impactEvent, gameObject());
     Scatter();
     Play(explotionParticle, true);
     m_enable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -18,6 +19,9 @@ public:
     /// Effect objects: the burst on landing and the trail in flight. Each is played through its particle
     /// system, or switched on and off when it has none.
     Ref<GameObject> explotionParticle;
+    /// Audio events of its flight (heard from the meteorite as it comes) and of its landing.
+    std::string fallEvent = "hazard_meteor_fall";
+    std::string impactEvent = "hazard_meteor_impact";
     Ref<GameObject> trailParticle;
 
     /// Squared distance to the landing point that counts as landed.

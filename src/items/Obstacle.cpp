@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "road/Road.h"
+#include "traffic/PathFinding.h"
 
 namespace zorbel {
 
@@ -18,6 +19,8 @@ void Obstacle::Awake() {
         trigger->SetSize(solid->size());
         m_trigger = trigger;
     }
+    // It stands where it was put: a rail follower would only destroy it at the rail's end.
+    if (PathFinding* follower = GetComponent<PathFinding>()) Object::Destroy(follower);
 }
 
 void Obstacle::Start() {

@@ -14,8 +14,9 @@ namespace zorbel {
 /// A fixed obstacle on the road (a rock, a barrier): the rider crashes into its solid box, and traffic,
 /// whose bodies are solid too, gets a trigger contact from the twin box it adds and explodes on it.
 ///
-/// While enabled its lane-occupant record is listed on GameObstacle::onStage, so drivers (and the autopilot)
-/// see a standing occupant on its lane and steer around it instead of only exploding on it.
+/// While enabled its lane-occupant record is listed on GameObstacle::onStage as a standing occupant of its
+/// lane. The autopilot steers round it; a traffic driver that comes within its static-obstacle distance
+/// reports it and is switched off by its crash part, so the vehicle drives on into it and explodes.
 class Obstacle : public Component, public IPlayerHazard {
 public:
     /// Cleared while the rider is invulnerable after a crash; nothing here depends on it.

@@ -9,7 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "progress/GamePrefs.h"
-#include "rider/IPlayerPresentation.h"
+#include "progress/SaveLimits.h"
+#include "rider/IPlayerSound.h"
 #include "rider/Player.h"
 #include "rider/RiderPart.h"
 #include "rider/SpeedScale.h"
@@ -47,11 +48,11 @@ void PhysicItem::OnCollisionEnter(const Collision& collision) {
     Destroy(gameObject(), LIFETIME);
     StartRoutine(Release(riderTransform));
 
-    RiderPart<IPlayerPresentation> presentation;
-    presentation.Find(rider->gameObject());
-    if (IPlayerPresentation* p = presentation.Get()) p->PostAudioEvent(SOUND_EVENT);
+    RiderPart<IPlayerSound> sound;
+    sound.Find(rider->gameObject());
+    if (IPlayerSound* s = sound.Get()) s->CallPhysicItemEvent();
 
-    const std::uint64_t count = GamePrefs::CountPhysicItem() + 1;
+    const std::uint64_t count = SaveLimits::Add(GamePrefs::CountPhysicItem(), std::uint64_t{1});
     GamePrefs::SetCountPhysicItem(count);
     onAchievementProgress().Invoke(count / 10);
 }

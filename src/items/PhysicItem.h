@@ -27,8 +27,6 @@ public:
     /// Seconds from the knock until the prop is gone, and until it would be let go of.
     static constexpr float LIFETIME = 1.0f;
     static constexpr float RELEASE_SECONDS = 2.5f;
-    /// The rider's audio event of a knocked prop.
-    static constexpr const char* SOUND_EVENT = "physicItemEvent";
 
     /// Progress of the props achievement (props knocked over / 10), for the achievement service; the event
     /// belongs to the running engine.

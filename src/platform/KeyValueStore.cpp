@@ -163,8 +163,8 @@ KeyValueStore::OpenResult KeyValueStore::Connect() {
             break;
         }
         default:
-            Log::Warning(
-                Log::Cat("Preferences store ", name, ": key \"", key, "\" has an unknown type; ignored"));
+            Log::Warning(Log::Cat("Preferences store ", name, ": key \"", Log::Printable(key),
+                                  "\" has an unknown type; ignored"));
         }
         return true;
     });
@@ -335,6 +335,11 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
+}
+
+bool KeyValueStore::HasString(std::string_view key) const {
+    auto it = m_values.find(key);
+    return it != m_values.end() && std::holds_alternative<std::string>(it->second);
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {

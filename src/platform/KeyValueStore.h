@@ -51,6 +51,8 @@ public:
 
     /// True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    /// True when the key holds a text.
+    bool HasString(std::string_view key) const;
     /// Removes the key; true when the store no longer holds it.
     bool DeleteKey(std::string_view key);
     /// Removes every key.

@@ -32,7 +32,7 @@ public:
     /// Commits the bytes with the description and played time; answered by onFinishWrite or onError.
     virtual void Write(const std::string& fileName, std::vector<std::uint8_t> bytes, float totalPlayTime,
                        const std::string& description) = 0;
-    /// The platform's slot picker; answered by onCreate, onRead or onError.
+    /// The platform's slot picker; answered by onCreate, onRead or onPickerClosed.
     virtual void ShowUI(const std::string& title, int maxDisplay) = 0;
 
     Event<> onCreate;
@@ -41,6 +41,9 @@ public:
     Event<> onFinishWrite;
     Event<> onFinishCreate;
     Event<Error> onError;
+    /// The picker closed without a choice, or could not open. It is not the answer of a request: the
+    /// request awaited meanwhile still gets its own.
+    Event<Error> onPickerClosed;
 };
 
 /// Cloud slots for builds without the games service: unavailable, drops every request.

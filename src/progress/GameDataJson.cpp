@@ -417,7 +417,7 @@ std::optional<GameData> GameDataJson::Read(std::string_view text, std::string* e
         Log::Warning(Log::Cat("GameData: ", in.refused,
                               " stored values had the wrong type or range and kept ",
                               "their defaults (first: '", in.firstRefused, "')"));
-    SaveLimits::RefuseBadIndices(d);
+    SaveLimits::Enforce(d);
     return d;
 }
 

@@ -530,7 +530,7 @@ std::optional<GameData> GameDataNrbf::Read(std::span<const std::uint8_t> bytes, 
     if (!doc) return std::nullopt;
     try {
         GameData data = GraphReader(*doc).Run();
-        SaveLimits::RefuseBadIndices(data);
+        SaveLimits::Enforce(data);
         return data;
     } catch (const NotARecord& e) {
         if (error) *error = e.reason;

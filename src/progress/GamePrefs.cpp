@@ -1,6 +1,7 @@
 #include "progress/GamePrefs.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -375,7 +376,7 @@ void GamePrefs::SetLevelSkull(const std::string& levelName, SkullType skullType)
         break;
     }
     if (!flag) return;
-    if (!*flag) Data().skulls += 1;
+    if (!*flag) Data().skulls = SaveLimits::Add(Data().skulls, 1);
     *flag = true;
 }
 

@@ -1,5 +1,6 @@
 #include "progress/LocalStorage.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "engine/Log.h"
@@ -32,8 +33,11 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 } // namespace
 
 std::string LocalStorage::FileName() const {
-    if (!m_store.HasKey(FILE_NAME_KEY)) return SlotNames::NewFileName();
-    return m_store.GetString(FILE_NAME_KEY);
+    if (m_store.HasString(FILE_NAME_KEY)) return m_store.GetString(FILE_NAME_KEY);
+    // A value of another kind is no name: read as absent, not as an empty slot name.
+    if (m_store.HasKey(FILE_NAME_KEY))
+        Log::Error(Log::Cat("LocalStorage: '", FILE_NAME_KEY, "' holds no text; using a new slot name"));
+    return SlotNames::NewFileName();
 }
 
 bool LocalStorage::SetFileName(std::string_view value) {
@@ -41,8 +45,10 @@ bool LocalStorage::SetFileName(std::string_view value) {
 }
 
 std::string LocalStorage::Description() const {
-    if (!m_store.HasKey(DESCRIPTION_KEY)) return SlotNames::NewDescription();
-    return m_store.GetString(DESCRIPTION_KEY);
+    if (m_store.HasString(DESCRIPTION_KEY)) return m_store.GetString(DESCRIPTION_KEY);
+    if (m_store.HasKey(DESCRIPTION_KEY))
+        Log::Error(Log::Cat("LocalStorage: '", DESCRIPTION_KEY, "' holds no text; using a new description"));
+    return SlotNames::NewDescription();
 }
 
 bool LocalStorage::SetDescription(std::string_view value) {
@@ -50,7 +56,11 @@ bool LocalStorage::SetDescription(std::string_view value) {
 }
 
 float LocalStorage::TotalPlayedTime() const {
-    return m_store.GetFloat(TOTAL_TIME_KEY, 0.0f);
+    const float seconds = m_store.GetFloat(TOTAL_TIME_KEY, 0.0f);
+    if (std::isfinite(seconds) && seconds >= 0.0f) return seconds;
+    Log::Error(
+        Log::Cat("LocalStorage: '", TOTAL_TIME_KEY, "' holds ", seconds, ", not a played time; using 0"));
+    return 0.0f;
 }
 
 bool LocalStorage::SetTotalPlayedTime(float seconds) {

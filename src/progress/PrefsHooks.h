@@ -10,7 +10,7 @@ namespace zorbel {
 struct PrefsHooks {
     /// Frame-rate target and vertical-sync divisor (0 = off) to put in force.
     std::function<void(int targetFrameRate, int vSyncCount)> applyDisplay;
-    /// Switches the interface to a language code (a no-op until localisation exists).
+    /// Switches the interface to a language code (the app hands the language manager's Apply).
     std::function<void(std::int32_t language)> switchLanguage;
     /// Keeps the screen from dimming or sleeping while the game runs.
     std::function<void()> keepScreenOn;

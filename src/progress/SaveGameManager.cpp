@@ -108,6 +108,8 @@ void SaveGameManager::Initialize() {
     Keep(cloud.onFinishWrite.Subscribe(Delegate<>::From<&SaveGameManager::OnFinishWrite>(this)));
     Keep(cloud.onFinishCreate.Subscribe(Delegate<>::From<&SaveGameManager::OnFinishCreate>(this)));
     Keep(cloud.onError.Subscribe(Delegate<CloudSaveService::Error>::From<&SaveGameManager::OnError>(this)));
+    Keep(cloud.onPickerClosed.Subscribe(
+        Delegate<CloudSaveService::Error>::From<&SaveGameManager::OnPickerClosed>(this)));
     m_services.analytics->Initialize();
 
     if (m_storage) {
@@ -217,6 +219,14 @@ void SaveGameManager::OnConnect(bool completed) {
 void SaveGameManager::OnDisconnect() {
     m_googlePlayEnable = false;
     WriteBack();
+    // With cloud saving off the queue stands still: a slot the player picked would never be read, and the
+    // home page would wait for it for ever. Give it up and say so; queued writes wait for the next sign-in.
+    const auto reads =
+        std::erase_if(m_saveEvents, [](const SaveEvent& e) { return e.type == EventType::Read; });
+    if (reads > 0) {
+        Log::Warning("SaveGameManager: signed out before the picked slot was read; it is not read");
+        onReload();
+    }
 }
 
 void SaveGameManager::OnCreate() {
@@ -249,8 +259,8 @@ void SaveGameManager::OnFinishRead(const std::string& fileName, const std::vecto
     std::optional<GameData> record = GameDataNrbf::Read(data, &error);
     if (!record) {
         // Whatever the slot holds, it is not a record: the local one stays the working copy.
-        Log::Error(Log::Cat("SaveGameManager: cloud slot '", fileName, "' holds no readable record (", error,
-                            "); the local record stays"));
+        Log::Error(Log::Cat("SaveGameManager: cloud slot '", Log::Printable(fileName),
+                            "' holds no readable record (", error, "); the local record stays"));
         onReload();
         return;
     }
@@ -269,6 +279,12 @@ void SaveGameManager::OnFinishWrite() {
 
 void SaveGameManager::OnFinishCreate() {
     m_eventInProcess = false;
+}
+
+void SaveGameManager::OnPickerClosed(CloudSaveService::Error error) {
+    if (error != CloudSaveService::Error::UserClosed)
+        Log::Warning(Log::Cat("SaveGameManager: the slot picker failed (error ", int(error), ")"));
+    onReload();
 }
 
 void SaveGameManager::OnError(CloudSaveService::Error error) {

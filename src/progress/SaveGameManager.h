@@ -56,7 +56,8 @@ public:
     };
 
     static constexpr InstanceSlot<SaveGameManager> instance{};
-    /// Raised when the current record was replaced (a slot read or a new slot) or a cloud request failed.
+    /// Raised when the current record was replaced (a slot read or a new slot), a cloud request failed, the
+    /// slot picker closed without a choice, or a slot read the player picked was given up at a sign-out.
     Event<> onReload;
 
     explicit SaveGameManager(Services services);
@@ -82,6 +83,9 @@ public:
     void OnFinishWrite();
     void OnFinishCreate();
     void OnError(CloudSaveService::Error error);
+    /// The picker closed without a choice or failed: listeners get their onReload, while a request sent
+    /// meanwhile is still awaited (its own answer ends it).
+    void OnPickerClosed(CloudSaveService::Error error);
 
     /// Cloud saving is switched on and there is a cloud behind the wrapper.
     bool CloudSavingOn() const;

@@ -54,6 +54,8 @@ void HelmetManager::Dress(GameObject* rider, int32_t number) {
             Log::Warning(Log::Cat("HelmetManager: the rider has no bone \"", headBoneName, "\""));
             head = rider->transform();
         }
+        for (Transform* child : head->children())
+            if (child->gameObject()->name() == OWN_HELMET) child->gameObject()->SetActive(false);
         GameObject* worn = GameObject::Instantiate(*model, head);
         worn->transform()->SetLocalRotation(Quaternion::AngleAxis(90.0f, Vector3::forward));
         m_model = worn;

@@ -25,6 +25,9 @@ public:
     std::vector<Ref<GameObject>> models;
     /// Name of the rider's bone that carries the helmet.
     std::string headBoneName = "Head";
+    /// The plain helmet the rider's figure wears of its own, under the head bone: it makes way for a bought
+    /// one.
+    static constexpr const char* OWN_HELMET = "Helmet";
 
     /// The helmet the rider wears; null for none.
     const Helmet* CurrentHelmet() const;

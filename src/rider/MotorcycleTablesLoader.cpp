@@ -1,12 +1,11 @@
 #include "rider/MotorcycleTablesLoader.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ContentChecker.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -177,26 +176,28 @@ std::vector<Row> ReadRows(Checker& c, const Json& obj, const std::string& path, 
 } // namespace
 
 std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_errors = {Log::Cat(path, ": cannot be read")};
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        m_errors = {Log::Cat(path, ": ",
+                             problem == BoundedJson::Problem::Unreadable ? "cannot be read"
+                                                                         : BoundedJson::Words(problem))};
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(text, path);
 }
 
 std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadText(std::string_view text,
                                                                  std::string_view fileName) {
     m_errors.clear();
     Checker c(fileName, m_errors);
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        c.Fail("(file)", "is not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        c.Fail("(file)", parsed.Why());
         return std::nullopt;
     }
-    if (!c.Object(root, "(file)", {"motorcycles", "helmets"})) return std::nullopt;
+    const Json& root = parsed.json;
+    // "garage" is the garage's catalogue, read by the garage itself.
+    if (!c.Object(root, "(file)", {"motorcycles", "helmets", "garage"})) return std::nullopt;
 
     MotorcycleTables tables;
     tables.motorcycles.resize(MotorcycleTables::MOTORCYCLE_COUNT);
@@ -205,13 +206,21 @@ std::optional<MotorcycleTables> MotorcycleTablesLoader::LoadText(std::string_vie
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string path = Checker::Item("motorcycles", i);
             const Json& j = (*list)[i];
-            if (!c.Object(j, path, {"model", "name", "engine", "jump", "nitro", "shield"})) continue;
+            if (!c.Object(j, path,
+                          {"model", "name", "price", "blockSkulls", "engine", "jump", "nitro", "shield"}))
+                continue;
             int64_t model = 0;
             const bool validModel = c.Int(j, path, "model", 0, MotorcycleTables::MOTORCYCLE_COUNT - 1,
                                           Checker::IntWords::FromTo, model, MISSING);
             MotorcycleTable t;
             t.model = static_cast<int32_t>(model);
             t.name = Text(c, j, path, "name");
+            // The garage's price and skulls may be left out: the motorcycle is then not for sale.
+            int64_t price = 0, skulls = 0;
+            c.Int(j, path, "price", 0, MAX_PRICE, Checker::IntWords::FromTo, price);
+            c.Int(j, path, "blockSkulls", 0, 100000, Checker::IntWords::FromTo, skulls);
+            t.price = static_cast<int32_t>(price);
+            t.blockSkulls = static_cast<int32_t>(skulls);
             t.engine = ReadRows<EngineElement>(c, j, path, "engine", ReadEngine);
             t.jump = ReadRows<JumpElement>(c, j, path, "jump", ReadJump);
             t.nitro = ReadRows<NitroElement>(c, j, path, "nitro", ReadNitro);

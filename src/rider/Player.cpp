@@ -1,6 +1,7 @@
 #include "rider/Player.h"
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/Hermes.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -19,12 +20,15 @@
 #include "rider/PlayerBoost.h"
 #include "rider/PlayerEngine.h"
 #include "rider/PlayerJump.h"
+#include "rider/PlayerModelControl.h"
 #include "rider/PlayerNavMesh.h"
 #include "rider/PlayerNitro.h"
 #include "rider/PlayerObstacle.h"
 #include "rider/PlayerRoadIndex.h"
+#include "rider/PlayerShadow.h"
 #include "rider/PlayerShield.h"
 #include "rider/PlayerWilly.h"
+#include "rider/RiderProgress.h"
 
 namespace zorbel {
 
@@ -141,8 +145,14 @@ Rigidbody* Player::GetRigidbody() const {
 NavMeshAgent* Player::GetNavMeshAgent() const {
     return m_agent.Get();
 }
-IPlayerPresentation* Player::GetPlayerPresentation() const {
-    return m_presentation.Get();
+PlayerModelControl* Player::GetPlayerModelControl() const {
+    return m_modelControl.Get();
+}
+PlayerShadow* Player::GetPlayerShadow() const {
+    return m_shadow.Get();
+}
+IPlayerSound* Player::GetPlayerAudio() const {
+    return m_sound.Get();
 }
 
 void Player::FindParts() {
@@ -157,8 +167,11 @@ void Player::FindParts() {
     m_boost = GetComponent<PlayerBoost>();
     m_body = GetComponent<Rigidbody>();
     m_agent = GetComponent<NavMeshAgent>();
+    m_modelControl = GetComponent<PlayerModelControl>();
+    m_shadow = GetComponentInChildren<PlayerShadow>(true);
     m_effects.Find(&go);
-    m_presentation.Find(&go);
+    m_model.Find(&go);
+    m_sound.Find(&go);
 
     m_accelerateListeners.Find(go);
     m_brakeListeners.Find(go);
@@ -251,7 +264,7 @@ void Player::Move(float dt) {
 }
 
 void Player::LandingTest(const Vector3& translation) {
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     RaycastHit hit;
     const Vector3 origin = transform()->position() + Vector3::up;
     if (!Physics::Raycast(origin, -m_up, hit, Mathf::Infinity, roadMask)) return;
@@ -259,7 +272,7 @@ void Player::LandingTest(const Vector3& translation) {
     if (distance > Mathf::Abs(translation.y) && distance >= 1.0f) return;
     if (NavMeshAgent* agent = m_agent.Get()) agent->SetEnabled(true);
     Effect(PlayerParticlesActions::Land);
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetLand();
+    if (IRiderModel* model = m_model.Get()) model->SetLand();
 }
 
 void Player::WheelieEndOrFall() {
@@ -269,8 +282,7 @@ void Player::WheelieEndOrFall() {
     if (lift <= WHEELIE_END_LIFT) {
         willy->End();
     } else if (lift >= WHEELIE_FALL_LIFT) {
-        if (IPlayerPresentation* presentation = m_presentation.Get())
-            presentation->PostAudioEvent(weelieFallEvent);
+        if (IPlayerSound* sound = m_sound.Get()) sound->PostAudioEvent(weelieFallEvent);
         willy->Fall();
         if (PlayerEngine* engine = m_engine.Get()) {
             engine->SetSpeed(0.0f);
@@ -349,11 +361,9 @@ void Player::OnCollisionExit(const Collision&) {
 
 void Player::Crash(const Collision& collision) {
     const IPlayerHazard& hazard = *HazardOf(collision.collider);
-    if (IPlayerPresentation* presentation = m_presentation.Get()) {
-        presentation->PlayCrashSound();
-        presentation->SetCrashStat();
-        presentation->AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
-    }
+    if (IPlayerSound* sound = m_sound.Get()) sound->PlayCrashSound();
+    RiderProgress::Current().AdvanceCrashAchievement(CRASH_ACHIEVEMENT_STEPS);
+    RiderProgress::Current().SetCrash();
     PlayerShield* shield = m_shieldPart.Get();
     const bool invulnerable = shield && shield->DisableDamage();
     Hermes::Broadcast(invulnerable ? HermesEvent::StatsCrashEnemyShield : HermesEvent::StatsCrashEnemy);
@@ -439,12 +449,12 @@ Routine Player::MineWindow() {
 }
 
 Routine Player::Invulnerability() {
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(true);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(true);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(true);
     ObstacleCollisionsSwitch = false;
     co_await WaitForSeconds(invincibleDuration);
     ObstacleCollisionsSwitch = true;
-    if (IPlayerPresentation* presentation = m_presentation.Get()) presentation->SetBlinking(false);
+    if (IRiderModel* model = m_model.Get()) model->SetBlinking(false);
     if (PlayerShield* shield = m_shieldPart.Get()) shield->SetDisableDamage(false);
 }
 

@@ -17,12 +17,13 @@
 #include "rider/IPlayerEngineInput.h"
 #include "rider/IPlayerJump.h"
 #include "rider/IPlayerNitro.h"
-#include "rider/IPlayerPresentation.h"
 #include "rider/IPlayerShield.h"
+#include "rider/IPlayerSound.h"
 #include "rider/IPlayerSpecial.h"
 #include "rider/IPlayerSteer.h"
 #include "rider/IPlayerWheelie.h"
 #include "rider/IRiderControl.h"
+#include "rider/IRiderModel.h"
 #include "rider/PlayerParticlesActions.h"
 #include "rider/RiderPart.h"
 
@@ -32,9 +33,11 @@ class NavMeshAgent;
 class PlayerBoost;
 class PlayerEngine;
 class PlayerJump;
+class PlayerModelControl;
 class PlayerNavMesh;
 class PlayerNitro;
 class PlayerRoadIndex;
+class PlayerShadow;
 class PlayerShield;
 class PlayerWilly;
 class Rigidbody;
@@ -160,7 +163,10 @@ public:
     PlayerBoost* GetPlayerBoost() const;
     Rigidbody* GetRigidbody() const;
     NavMeshAgent* GetNavMeshAgent() const;
-    IPlayerPresentation* GetPlayerPresentation() const;
+    PlayerModelControl* GetPlayerModelControl() const;
+    PlayerShadow* GetPlayerShadow() const;
+    /// The rider's sound, or null for a silent rider.
+    IPlayerSound* GetPlayerAudio() const;
 
     void Awake() override;
     void Start() override;
@@ -250,8 +256,11 @@ private:
     Ref<PlayerBoost> m_boost;
     Ref<Rigidbody> m_body;
     Ref<NavMeshAgent> m_agent;
+    Ref<PlayerModelControl> m_modelControl;
+    Ref<PlayerShadow> m_shadow;
     RiderPart<IPlayerEffects> m_effects;
-    RiderPart<IPlayerPresentation> m_presentation;
+    RiderPart<IRiderModel> m_model;
+    RiderPart<IPlayerSound> m_sound;
 
     Listeners<IPlayerAccelerate> m_accelerateListeners;
     Listeners<IPlayerBrake> m_brakeListeners;

@@ -13,7 +13,7 @@ namespace zorbel {
 void PlayerBoost::FindParts() {
     m_partsFound = true;
     m_effects.Find(gameObject());
-    m_model.Find(gameObject());
+    m_animation.Find(gameObject());
 }
 
 void PlayerBoost::Start() {
@@ -46,7 +46,7 @@ Routine PlayerBoost::HoldBoost(float duration) {
 
 void PlayerBoost::Update() {
     if (!Game::isPlaying()) return;
-    if (IRiderModel* model = m_model.Get()) model->SetBoostOn(m_boostOn);
+    if (IRiderAnimation* animation = m_animation.Get()) animation->SetBoostOn(m_boostOn);
     if (m_boostOn) return;
     m_speed -= deAcelerationBoostSpeed * Time::deltaTime();
     m_speed = std::clamp(m_speed, 0.0f, std::max(0.0f, maxBoostSpeed));

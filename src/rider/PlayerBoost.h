@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "rider/IPlayerEffects.h"
-#include "rider/IRiderModel.h"
+#include "rider/IRiderAnimation.h"
 #include "rider/RiderPart.h"
 
 namespace zorbel {
@@ -37,7 +37,7 @@ private:
     float m_speed = 0.0f;
     bool m_partsFound = false;
     RiderPart<IPlayerEffects> m_effects;
-    RiderPart<IRiderModel> m_model;
+    RiderPart<IRiderAnimation> m_animation;
 };
 
 } // namespace zorbel

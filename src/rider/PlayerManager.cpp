@@ -1,6 +1,7 @@
 #include "rider/PlayerManager.h"
 
 #include "engine/Log.h"
+#include "rider/HelmetManager.h"
 
 namespace zorbel {
 
@@ -31,9 +32,11 @@ void PlayerManager::OnDestroy() {
 
 void PlayerManager::Start() {
     if (isStore) return;
-    if (GameObject* rider = GetPlayer(character, motocycle))
+    if (GameObject* rider = GetPlayer(character, motocycle)) {
         m_player = GameObject::Instantiate(*rider);
-    else
+        // Before the rider's health starts: the helmet's bonus is part of the start health.
+        if (HelmetManager* helmets = HelmetManager::instance) helmets->Dress(m_player.Get(), helmet);
+    } else
         Log::Error("PlayerManager: the selected motorcycle has no rider template");
     if (GameObject* camera = gameCamera.Get()) m_camera = GameObject::Instantiate(*camera);
 }

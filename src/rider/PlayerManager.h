@@ -40,6 +40,8 @@ public:
     /// The saved selection, written by whoever builds the scene from the progress record.
     int32_t character = CHARACTER_OTTO;
     int32_t motocycle = 0;
+    /// The helmet the rider wears (0: none), put on as the rider is made.
+    int32_t helmet = 0;
 
     /// What Start created (null when nothing).
     GameObject* InstancePlayer() const { return m_player.Get(); }

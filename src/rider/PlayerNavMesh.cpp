@@ -18,6 +18,12 @@ bool PlayerNavMesh::SamplePosition(const Vector3& position, Vector3& hitPosition
     return NavMeshUtility::SamplePosition(position, hitPosition, SAMPLE_POSITION_DISTANCE, NavMesh::AllAreas);
 }
 
+bool PlayerNavMesh::OffMesh(const Vector3& position, const Vector3& nearest) {
+    const float dx = position.x - nearest.x;
+    const float dz = position.z - nearest.z;
+    return dx * dx + dz * dz > OFF_MESH_TOLERANCE * OFF_MESH_TOLERANCE;
+}
+
 bool PlayerNavMesh::IsFlying() const {
     const NavMeshAgent* agent = m_agent.Get();
     return agent && !agent->enabled();
@@ -63,7 +69,8 @@ void PlayerNavMesh::LateUpdate() {
     bool backOnRoad = false;
     Vector3 walkable;
     NavMeshHit here;
-    if (NavMesh::SamplePosition(p, here, SAMPLE_POSITION_DISTANCE, NavMesh::AllAreas) &&
+    const bool nearMesh = NavMesh::SamplePosition(p, here, SAMPLE_POSITION_DISTANCE, NavMesh::AllAreas);
+    if (nearMesh &&
         (here.mask & ((1 << GameLayers::LEFT_VERGE_AREA) | (1 << GameLayers::RIGHT_VERGE_AREA))) != 0) {
         const Vector3 nextWayPoint = m_roadIndex ? m_roadIndex->NextWayPoint() : Vector3::zero;
         const bool right = Vector3::Dot(p - nextWayPoint, r) >= 0.0f;
@@ -78,12 +85,18 @@ void PlayerNavMesh::LateUpdate() {
     m_sideDirection = Vector3::Lerp(m_sideDirection, sR - sL, sideDamp * dt);
 
     // A verge can be ridden along, never past: the rider goes back to the nearest drivable point.
-    if (backOnRoad) p = walkable;
+    if (backOnRoad) {
+        p = walkable;
+    } else if (nearMesh && !IsFlying() && OffMesh(p, here.position)) {
+        // Where no verge guards the mesh's edge (the road's two ends) the edge itself holds a rider on the
+        // ground, who slides along it until steered away.
+        p = here.position;
+    }
 
     NavMeshAgent* agent = m_agent.Get();
     const Vector3 u = t->up();
     RaycastHit hit;
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     if (Physics::Raycast(p + u * GROUND_RAY_HEIGHT, -u, hit, GROUND_RAY_LENGTH, roadMask))
         p = hit.point + hit.normal * (agent ? agent->baseOffset() : 0.0f);
 

@@ -26,6 +26,8 @@ public:
     static constexpr float GROUND_RAY_HEIGHT = 5.0f;
     /// Longest ground ray.
     static constexpr float GROUND_RAY_LENGTH = 200.0f;
+    /// How far, across the ground, a rider on the ground may stand from the mesh before it is put back.
+    static constexpr float OFF_MESH_TOLERANCE = 0.05f;
 
     /// Smoothing rate of the forward direction, per second.
     float forwardDamp = 3.0f;
@@ -53,6 +55,8 @@ public:
 
 private:
     void FindParts();
+    /// `position` lies beyond `nearest`, its nearest mesh point, across the ground.
+    static bool OffMesh(const Vector3& position, const Vector3& nearest);
 
     Vector3 m_forwardDirection;
     Vector3 m_sideDirection;

@@ -34,14 +34,14 @@ void PlayerNitro::SetNitroBoost(bool value) {
 void PlayerNitro::Sound(bool on) {
     if (!m_partsFound) {
         m_partsFound = true;
-        m_model.Find(gameObject());
+        m_sound.Find(gameObject());
     }
-    if (IRiderModel* model = m_model.Get()) model->SetNitroSound(on);
+    if (IPlayerSound* sound = m_sound.Get()) sound->SetNitroSound(on);
 }
 
 void PlayerNitro::Start() {
     m_partsFound = true;
-    m_model.Find(gameObject());
+    m_sound.Find(gameObject());
     SetIndex(RiderProgress::Current().Nitro());
 }
 

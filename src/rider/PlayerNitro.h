@@ -7,7 +7,7 @@
 #include "rider/IPLayerNitroBoost.h"
 #include "rider/IPlayerNitro.h"
 #include "rider/IPlayerNitroSpeed.h"
-#include "rider/IRiderModel.h"
+#include "rider/IPlayerSound.h"
 #include "rider/NitroElement.h"
 #include "rider/RiderPart.h"
 
@@ -47,7 +47,7 @@ private:
     void Sound(bool on);
 
     int32_t m_index = 0;
-    RiderPart<IRiderModel> m_model;
+    RiderPart<IPlayerSound> m_sound;
     bool m_partsFound = false;
 };
 

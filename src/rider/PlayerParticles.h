@@ -44,7 +44,8 @@ public:
     /// The effect object of the last element an action played (null: none played).
     GameObject* CallActionObject(PlayerParticlesActions action, bool excit);
     /// Stops every effect.
-    void StopAll();
+    void StopAll() override;
+    float MinSpeedRoadEdgeActive() const override { return minSpeedRoadEdgeActive; }
 
     void SetNitro(bool value) override;
     void SetJump(bool value) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace zorbel {
 
@@ -51,5 +53,10 @@ enum class PlayerParticlesActions : int32_t {
     ObstacleOil = 42,
     ObstacleIce = 43,
 };
+
+/// The action's name as written in content ("Land", "PickCoin"); "" for a value that names none.
+std::string_view ToString(PlayerParticlesActions action);
+/// The action named so, or nothing.
+std::optional<PlayerParticlesActions> ParticleActionByName(std::string_view name);
 
 } // namespace zorbel

@@ -20,9 +20,6 @@ namespace zorbel {
 
 namespace {
 const ShieldElement EMPTY_ROW{};
-// What the verges cost from, while the effects that know better are missing.
-constexpr float DEFAULT_MIN_SPEED_ROAD_EDGE = 30.0f;
-
 // The pickup behind a trigger: on the trigger's object or a parent of it.
 IRiderPickup* PickupOf(const Collider& other) {
     for (const Transform* t = other.transform(); t; t = t->parent())
@@ -51,6 +48,7 @@ void PlayerShield::FindParts() {
     m_ground.Find(gameObject());
     m_rider.Find(gameObject());
     m_model.Find(gameObject());
+    m_ragdoll.Find(gameObject());
     m_engine = GetComponentInChildren<PlayerEngine>();
     m_boost = GetComponentInChildren<PlayerBoost>();
     m_shieldEffect = GetComponentInChildren<ShieldParticle>(true);
@@ -119,8 +117,9 @@ void PlayerShield::Update() {
     if (!Game::isPlaying() || Health <= 0.0f) return;
     const IPlayerGround* ground = m_ground.Get();
     if (!ground || ground->IsFlying() || ground->GetRoadEdge() == RoadEdge::None) return;
-    const IRiderModel* model = m_model.Get();
-    const float minSpeed = model ? model->MinSpeedRoadEdgeActive() : DEFAULT_MIN_SPEED_ROAD_EDGE;
+    const IPlayerEffects* effects = m_effects.Get();
+    const float minSpeed =
+        effects ? effects->MinSpeedRoadEdgeActive() : IPlayerEffects::DEFAULT_MIN_SPEED_ROAD_EDGE;
     if (RiderSpeed() < minSpeed) return;
     ApplyDamage(roadEdgeDamagePerSecond * Time::deltaTime());
 }
@@ -199,8 +198,7 @@ void PlayerShield::Die(DeathCause cause) {
     }
     if (auto* body = GetComponent<Rigidbody>()) body->SetIsKinematic(true);
     Game::SetStatus(GameStatus::Dead);
-    IRiderModel* model = m_model.Get();
-    if (model) model->StopAllEffects();
+    if (IPlayerEffects* effects = m_effects.Get()) effects->StopAll();
 
     switch (cause) {
     case DeathCause::Timeout:
@@ -213,12 +211,11 @@ void PlayerShield::Die(DeathCause cause) {
     case DeathCause::ZeroHealth:
         StartRoutine(BroadcastDeath(cause));
         Effect(PlayerParticlesActions::Explotion);
-        if (model) {
-            // Thrown up and a little forward.
-            model->EnableRagdoll(Quaternion::AngleAxis(10.0f, Vector3::right) * Vector3::up * DEATH_FORCE);
-            model->PlayerDied();
-            model->AdvanceDeathAchievement(DEATH_ACHIEVEMENT_STEPS);
-        }
+        // Thrown up and a little forward.
+        if (IRiderRagdoll* ragdoll = m_ragdoll.Get())
+            ragdoll->EnableRagdoll(Quaternion::AngleAxis(10.0f, Vector3::right) * Vector3::up * DEATH_FORCE);
+        if (IRiderModel* model = m_model.Get()) model->PlayerDied();
+        RiderProgress::Current().AdvanceDeathAchievement(DEATH_ACHIEVEMENT_STEPS);
         break;
     }
     Hermes::Broadcast(HermesEvent::GameLost);
@@ -240,10 +237,8 @@ void PlayerShield::KillZoneEntered() {
 }
 
 void PlayerShield::PlayerResurrect() {
-    if (IRiderModel* model = m_model.Get()) {
-        model->DisableRagdoll();
-        model->Resurrect();
-    }
+    if (IRiderRagdoll* ragdoll = m_ragdoll.Get()) ragdoll->DisableRagdoll();
+    if (IRiderModel* model = m_model.Get()) model->Resurrect();
     for (const Ref<Collider>& c : m_deadColliders)
         if (Collider* collider = c.Get()) collider->SetEnabled(true);
     m_deadColliders.clear();

@@ -10,6 +10,7 @@
 #include "rider/IPlayerGround.h"
 #include "rider/IRiderControl.h"
 #include "rider/IRiderModel.h"
+#include "rider/IRiderRagdoll.h"
 #include "rider/RiderPart.h"
 #include "rider/ShieldElement.h"
 
@@ -110,6 +111,7 @@ private:
     RiderPart<IPlayerGround> m_ground;
     RiderPart<IRiderControl> m_rider;
     RiderPart<IRiderModel> m_model;
+    RiderPart<IRiderRagdoll> m_ragdoll;
     Ref<PlayerEngine> m_engine;
     Ref<PlayerBoost> m_boost;
     Ref<ShieldParticle> m_shieldEffect;

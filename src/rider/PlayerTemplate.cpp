@@ -45,7 +45,9 @@ GameObject* PlayerTemplate::Build(const MotorcycleTable& table, const std::strin
     go->AddComponent<PlayerBoost>();
     go->AddComponent<PlayerShield>()->upgrades = table.shield;
     go->AddComponent<PlayerRoadIndex>();
-    go->AddComponent<Player>();
+    auto* player = go->AddComponent<Player>();
+    player->price = table.price;
+    player->blockSkulls = table.blockSkulls;
     return go;
 }
 

@@ -11,8 +11,10 @@ namespace zorbel {
 
 class GameObject;
 
-/// Builds the rider templates that PlayerManager instantiates: one object with every part of the rider,
-/// its upgrade tables taken from a motorcycle's table, and stand-ins for the model, sound and effects.
+/// Builds the rider templates that PlayerManager instantiates: one object with every part of the rider that
+/// rides, its upgrade tables taken from a motorcycle's table, and its effects component; what it looks like
+/// (model, animation, ragdoll, shadow, skins, lamps and the effects themselves) is added by whoever dresses
+/// it.
 class PlayerTemplate {
 public:
     /// Size of the rider's contact box, and how high its centre sits above the road.

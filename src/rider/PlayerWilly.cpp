@@ -7,7 +7,7 @@ namespace zorbel {
 void PlayerWilly::FindParts() {
     m_partsFound = true;
     m_rider.Find(gameObject());
-    m_model.Find(gameObject());
+    m_animation.Find(gameObject());
 }
 
 void PlayerWilly::SetWheelie(bool value) {
@@ -23,7 +23,7 @@ void PlayerWilly::End() {
     IRiderControl* rider = m_rider.Get();
     if (!rider || !rider->Wheelie()) return;
     rider->SetWheelie(false);
-    if (IRiderModel* model = m_model.Get()) model->WillyEnd();
+    if (IRiderAnimation* animation = m_animation.Get()) animation->WillyEnd();
 }
 
 void PlayerWilly::Fall() {
@@ -31,7 +31,7 @@ void PlayerWilly::Fall() {
     IRiderControl* rider = m_rider.Get();
     if (!rider || !rider->Wheelie()) return;
     rider->SetWheelie(false);
-    if (IRiderModel* model = m_model.Get()) model->WillyFall();
+    if (IRiderAnimation* animation = m_animation.Get()) animation->WillyFall();
 }
 
 void PlayerWilly::Start() {

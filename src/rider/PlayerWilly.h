@@ -3,8 +3,8 @@
 #include "engine/Component.h"
 #include "rider/IPlayerBrake.h"
 #include "rider/IPlayerWheelie.h"
+#include "rider/IRiderAnimation.h"
 #include "rider/IRiderControl.h"
-#include "rider/IRiderModel.h"
 #include "rider/RiderPart.h"
 
 namespace zorbel {
@@ -42,7 +42,7 @@ private:
     float m_magnitude = 0.0f;
     bool m_partsFound = false;
     RiderPart<IRiderControl> m_rider;
-    RiderPart<IRiderModel> m_model;
+    RiderPart<IRiderAnimation> m_animation;
 };
 
 } // namespace zorbel

@@ -1,5 +1,6 @@
 #include "rider/RaceBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Game.h"
@@ -83,7 +84,64 @@ void RaceBot::Reseed(std::uint64_t value) {
 }
 
 void RaceBot::Start() {
+    ApplyGoal();
     Reseed(seed);
+}
+
+void RaceBot::ApplyGoal() {
+    switch (goal) {
+    case Goal::Finish:
+        break;
+    case Goal::Coins:
+        nitroChance = 0.05f;
+        wheelieChance = 0.05f;
+        break;
+    case Goal::Combos:
+        // Wheelies and close passes make combos: lift often, and weave through the traffic.
+        nitroChance = 0.05f;
+        wheelieChance = 0.6f;
+        trickInterval = 0.5f;
+        minLaneSeconds = 1.5f;
+        maxLaneSeconds = 4.0f;
+        break;
+    case Goal::Time:
+        // Nitro whenever the road runs straight and clear, and no weaving.
+        nitroChance = 0.9f;
+        wheelieChance = 0.0f;
+        trickInterval = 0.3f;
+        minLaneSeconds = 8.0f;
+        maxLaneSeconds = 16.0f;
+        break;
+    }
+}
+
+bool RaceBot::AimAlongCoins(const Vector3& position, float distance, Vector3& aim) {
+    if (!Road::instance) return false;
+    const std::vector<Vector3>& curve = Road::instance->coinsCurve;
+    if (curve.size() < 2) return false;
+    // The nearest point of the curve from the last one on, a little way ahead only: the curve runs forward.
+    std::size_t best = std::min(m_coinIndex, curve.size() - 1);
+    float bestDistance = (Flat(curve[best]) - Flat(position)).sqrMagnitude();
+    for (std::size_t i = best + 1; i < curve.size() && i < best + 60; ++i) {
+        const float d = (Flat(curve[i]) - Flat(position)).sqrMagnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    if (bestDistance > 15.0f * 15.0f) return false; // far off the line: ride the lanes back to it
+    m_coinIndex = best;
+    float remaining = distance;
+    for (std::size_t i = best; i + 1 < curve.size(); ++i) {
+        const Vector3 step = curve[i + 1] - curve[i];
+        const float length = step.magnitude();
+        if (length >= remaining && length > 1e-6f) {
+            aim = curve[i] + step * (remaining / length);
+            return true;
+        }
+        remaining -= length;
+    }
+    return false;
 }
 
 void RaceBot::Update() {
@@ -151,6 +209,11 @@ void RaceBot::Drive(Rider& rider, float dt) {
         if (rider.Steer() != 0.0f) rider.SetSteer(0.0f);
         return;
     }
+    // Chasing coins it rides the coin line, unless the traffic or a hazard has moved it to a clear lane.
+    Vector3 coins;
+    if (goal == Goal::Coins && !m_trafficBusy && rider.Verge() == RoadEdge::None &&
+        AimAlongCoins(position, lookAhead, coins))
+        aim = coins;
     m_aimPoint = aim;
 
     const Vector3 to = Flat(aim - position);

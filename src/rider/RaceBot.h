@@ -46,11 +46,16 @@ public:
         virtual void SetSteer(float value) = 0;
     };
 
+    /// What the autopilot chases besides the finish: nothing, the coins (it rides the coin line), the combos
+    /// (wheelies and overtakes), or the time (nitro whenever the road allows).
+    enum class Goal { Finish, Coins, Combos, Time };
+
     /// Points of a rail around the last known index that each lane search looks at.
     static constexpr int32_t SEARCH_WINDOW = 20;
 
     /// Seed of the autopilot's own generator; read when it starts (or on Reseed).
     std::uint64_t seed = RandomGenerator::DEFAULT_SEED;
+    Goal goal = Goal::Finish;
     /// The rider to drive; empty drives Player::instance.
     Ref<Player> target;
 
@@ -112,7 +117,12 @@ private:
     void ChooseLane();
     void Tricks(Rider& rider, float dt);
 
+    /// The point `distance` metres along the road's coin line past the rider (Goal::Coins).
+    bool AimAlongCoins(const Vector3& position, float distance, Vector3& aim);
+    void ApplyGoal();
+
     RandomGenerator m_random;
+    std::size_t m_coinIndex = 0;
     Rider* m_rider = nullptr;
     std::unique_ptr<Rider> m_playerRider;
 

@@ -1,11 +1,10 @@
 #include "rider/RiderTemplates.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/BoundedJson.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "rider/Player.h"
@@ -71,16 +70,14 @@ std::vector<std::string> RiderTemplates::FieldNames() {
 }
 
 RiderTemplates RiderTemplates::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
         RiderTemplates none;
-        none.m_errors.push_back(path + ": the file can't be read");
+        none.m_errors.push_back(path + ": the file " + BoundedJson::Words(problem));
         Log::Error(none.m_errors.back() + "; the riders keep their built-in handling");
         return none;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 RiderTemplates RiderTemplates::Parse(const std::string& text, const std::string& source) {
@@ -88,8 +85,11 @@ RiderTemplates RiderTemplates::Parse(const std::string& text, const std::string&
     auto fail = [&](const std::string& field, const std::string& reason) {
         result.m_errors.push_back(source + ": " + field + ": " + reason);
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("riders") || !doc["riders"].is_object()) {
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    nlohmann::json& doc = parsed.json;
+    if (parsed.problem == BoundedJson::Problem::TooLarge || parsed.problem == BoundedJson::Problem::TooDeep) {
+        fail("(file)", parsed.Why());
+    } else if (!parsed.ok() || !doc.is_object() || !doc.contains("riders") || !doc["riders"].is_object()) {
         fail("riders", "expected {\"riders\": {\"<character>\": {...}}}");
     } else {
         for (const auto& [character, values] : doc["riders"].items()) {

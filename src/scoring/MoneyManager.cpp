@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "items/CoinItem.h"
 #include "progress/GamePrefs.h"
+#include "progress/SaveLimits.h"
 #include "progress/SkullType.h"
 #include "scoring/PlayerBonusControl.h"
 #include "scoring/PlayerHeaderText.h"
@@ -30,7 +31,7 @@ void MoneyManager::AddMoney(int value) {
         Log::Warning("MoneyManager: refused a negative amount of money");
         return;
     }
-    m_moneyInGame += static_cast<std::uint32_t>(value);
+    m_moneyInGame = SaveLimits::Add(m_moneyInGame, static_cast<std::uint32_t>(value));
     if (PlayerHeaderText* text = m_playerHeaderText.Get()) text->Add(value, HeaderTextType::Money);
 }
 
@@ -54,7 +55,7 @@ void MoneyManager::OnTimeOut() {
 }
 
 void MoneyManager::OnLevelDone() {
-    const std::uint64_t total = GamePrefs::Money() + m_moneyInGame;
+    const std::uint64_t total = SaveLimits::Add(GamePrefs::Money(), std::uint64_t{m_moneyInGame});
     GamePrefs::SetMoney(total);
     if (total > MONEY_ACHIEVEMENT_ABOVE) ScoringServices::Current().UnlockMoneyAchievement();
     const Level& level = LevelFlow::Current().CurrentLevel();

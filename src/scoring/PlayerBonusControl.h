@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector3.h"
+#include "rider/IRiderBonus.h"
 #include "scoring/ITrafficView.h"
 #include "scoring/ScoringRider.h"
 
@@ -16,7 +17,7 @@ class GameObject;
 
 /// Watches the traffic around the rider and announces overtakes (a vehicle that goes from ahead of the
 /// rider to behind it) and close overtakes (the same, inside a box around the rider) on the bus.
-class PlayerBonusControl : public Component {
+class PlayerBonusControl : public Component, public IRiderBonus {
 public:
     /// The rider must be faster than this for overtakes to count.
     float minSpeed = 30.0f;
@@ -41,6 +42,8 @@ public:
     void Clear();
 
     bool DetectionPaused() const { return m_disableBonus; }
+    /// Switched off while the rider blinks after a crash.
+    void SetBonusEnabled(bool enabled) override { SetEnabled(enabled); }
     const Vector3& DetectExtents() const { return m_detectDistance; }
 
     PlayerBonusControl() = default;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/Hermes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "progress/GamePrefs.h"
+#include "progress/SaveLimits.h"
 #include "scoring/MoneyManager.h"
 #include "scoring/PlayerHeaderText.h"
 #include "scoring/ScoringServices.h"
@@ -107,25 +109,34 @@ void Stats::RunCoinTimer(Timer& timer, bool held, float dt) {
 }
 
 void Stats::UpdateTravelDistance(float dt) {
-    // The stored odometer is whole metres; the part of a metre ridden so far is carried in double, so a slow
-    // rider, a short frame or a long odometer still adds up.
+    // The stored odometer is whole metres; the part of a metre ridden so far is carried, so a slow rider or
+    // a short frame still adds up. Whole metres are added as integers: exact at any length, and an odometer
+    // at its end stays there instead of wrapping round to nothing.
     const PlayerMotocycle ship = GamePrefs::SelectedShip();
     const std::uint64_t stored = GamePrefs::GetShipTravelDistance(ship);
-    const double total = static_cast<double>(stored) + m_distanceCarry +
-                         static_cast<double>(m_player.Speed()) * static_cast<double>(dt);
-    if (total <= 0.0) {
-        m_distanceCarry = 0.0;
-        if (stored != 0) GamePrefs::SetTravelDistance(ship, 0);
-        return;
+    m_distanceCarry += static_cast<double>(m_player.Speed()) * static_cast<double>(dt);
+    const double whole = std::floor(m_distanceCarry);
+    m_distanceCarry -= whole;
+    constexpr double ODOMETER_END = 0x1p64; // the first whole number past the end
+    std::uint64_t metres = stored;
+    if (whole >= ODOMETER_END) {
+        metres = std::numeric_limits<std::uint64_t>::max();
+    } else if (whole > 0.0) {
+        metres = SaveLimits::Add(stored, static_cast<std::uint64_t>(whole));
+    } else if (whole < 0.0) {
+        const double back = -whole;
+        if (back >= static_cast<double>(stored)) {
+            metres = 0; // riding backwards past the start leaves nothing to carry
+            m_distanceCarry = 0.0;
+        } else {
+            metres = stored - static_cast<std::uint64_t>(back);
+        }
     }
-    const double whole = std::floor(total);
-    m_distanceCarry = total - whole;
-    const auto metres = static_cast<std::uint64_t>(whole);
     if (metres != stored) GamePrefs::SetTravelDistance(ship, metres);
 }
 
 void Stats::OnCoinPickUp(int value) {
-    m_coinsEarned += value;
+    m_coinsEarned = SaveLimits::Add(m_coinsEarned, value);
     m_countCoin += 1;
 }
 

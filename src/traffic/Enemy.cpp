@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GameLayers.h"
 #include "core/Hermes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioEvents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshHit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -68,8 +73,8 @@ Enemy::Enemy() = default;
 
 Enemy::Enemy(const Enemy& other)
     : Component(other), IPlayerHazard(other), yawDamp(other.yawDamp), maxSpeed(other.maxSpeed),
-      damage(other.damage), engineAudioSource(other.engineAudioSource), explosionEvent(other.explosionEvent) {
-}
+      damage(other.damage), engineAudioSource(other.engineAudioSource), explosionEvent(other.explosionEvent),
+      hornEvent(other.hornEvent) {}
 
 Enemy::~Enemy() = default;
 
@@ -81,6 +86,7 @@ void Enemy::FindSiblings() {
     m_enemyDie = FindInterface<IEnemyCrash>(*gameObject());
     m_enemyMaterials = GetComponent<EnemyMaterials>();
     m_enemyShadow = GetComponent<EnemyShadow>();
+    if (!engineAudioSource.Get()) engineAudioSource = GetComponent<AudioSource>();
 }
 
 void Enemy::Awake() {
@@ -127,13 +133,14 @@ void Enemy::EnableSiblings(bool enabled) {
     SetComponentEnabled(m_enemyNavMesh, enabled);
     SetInterfaceEnabled(m_particles, *gameObject(), enabled);
     SetInterfaceEnabled(m_enemyDie, *gameObject(), enabled);
-    engineAudioSource.enabled = enabled;
+    if (AudioSource* engine = engineAudioSource.Get()) engine->SetEnabled(enabled);
 }
 
 void Enemy::OnEnable() {
     if (!m_gameObstacle) return; // not awake yet
     EnableSiblings(true);
     m_explodedThisLife = false;
+    m_braking = false;
     m_speed = maxSpeed;
     SetComponentEnabled(m_enemyMaterials, true);
     SetComponentEnabled(m_enemyShadow, true);
@@ -214,20 +221,33 @@ void Enemy::Update() {
     t->SetLocalPosition(moved);
     t->SetLocalEulerAngles(newEuler);
 
-    static const int roadMask = LayerMask::GetMask({"Road"}).value;
+    constexpr int roadMask = 1 << GameLayers::ROAD;
     const Vector3 up = t->up();
     RaycastHit hit;
     const Vector3 base =
-        Physics::Raycast(moved + up * GROUND_RAY_HEIGHT, -up, hit, GROUND_RAY_LENGTH, roadMask) ? hit.point
-                                                                                                : moved;
+        Physics::Raycast(moved + up * GROUND_RAY_HEIGHT, -up, hit, GROUND_RAY_LENGTH, roadMask)
+            ? hit.point
+            : OnMesh(moved);
     const Vector3 placed = base + up * (m_agent ? m_agent->baseOffset() : 0.0f);
     t->SetLocalPosition(placed);
     if (m_agent) m_agent->SetNextPosition(placed);
 }
 
+Vector3 Enemy::OnMesh(const Vector3& position) const {
+    // The agent keeps the vehicle on the navigation mesh (road and verges). Its point is only needed off the
+    // road surface: a path aimed far ahead (lane changes add up) runs straight across the inside of a bend.
+    NavMeshHit onMesh;
+    const int areas = m_agent ? m_agent->areaMask() : NavMesh::AllAreas;
+    if (NavMesh::SamplePosition(position, onMesh, NavMeshAgent::SNAP_DISTANCE, areas)) return onMesh.position;
+    return position;
+}
+
 void Enemy::OnBrake(float speed) {
     m_speed = speed;
     if (m_particles) m_particles->CallAction(EnemyParticlesAction::Break);
+    // The driver sounds the horn as it starts braking, not on every frame it keeps braking.
+    if (!m_braking) AudioEvents::Post(hornEvent, gameObject());
+    m_braking = true;
 }
 
 void Enemy::OnTurnLeft() {
@@ -239,6 +259,7 @@ void Enemy::OnTurnRight() {
 }
 
 void Enemy::OnFinishBrake() {
+    m_braking = false;
     // Back to the speed given at placement: the authored maxSpeed is unscaled and would be too fast.
     m_speed = m_maxSpeed;
 }
@@ -246,6 +267,9 @@ void Enemy::OnFinishBrake() {
 void Enemy::PostExplosion() {
     ++m_explosionsPosted;
     m_explodedThisLife = true;
+    // Heard at the rider, wherever the wreck is.
+    Player* rider = Player::instance;
+    AudioEvents::Post(explosionEvent, rider ? rider->gameObject() : nullptr);
 }
 
 bool Enemy::IsWrecked() const {
@@ -260,7 +284,8 @@ void Enemy::OnCollisionEnter(const Collision& collision) {
 }
 
 void Enemy::SilenceEngine() {
-    if (isActiveAndEnabled()) engineAudioSource.enabled = false;
+    if (!isActiveAndEnabled()) return;
+    if (AudioSource* engine = engineAudioSource.Get()) engine->SetEnabled(false);
 }
 
 void Enemy::SilenceEngineOnDeath(DeathCause) {

@@ -6,11 +6,13 @@
 #include "core/DeathCause.h"
 #include "engine/Component.h"
 #include "engine/Delegate.h"
+#include "engine/Ref.h"
 #include "engine/math/Vector3.h"
 #include "rider/IPlayerHazard.h"
 
 namespace zorbel {
 
+class AudioSource;
 class EnemyAI;
 class EnemyNavMesh;
 class EnemyPath;
@@ -33,20 +35,19 @@ public:
     /// Rail points ahead of the placement point that a placed vehicle heads for.
     static constexpr int PLACEMENT_PATH_OFFSET = 6;
 
-    /// Stand-in for the looping engine sound until the audio system exists: it records its switch.
-    struct EngineAudioSource {
-        bool enabled = false;
-    };
-
     /// Rate at which the heading turns towards the path (per second, as a lerp factor).
     float yawDamp = 10.0f;
     /// The kind's own top speed, before scaling.
     float maxSpeed = 25.0f;
     /// Damage dealt to the rider on contact.
     float damage = 0.5f;
-    EngineAudioSource engineAudioSource;
-    /// Audio event posted when the destroy explosion starts.
-    std::string explosionEvent = "TrafficExplosion";
+    /// The looping engine sound, switched on and off with the vehicle (when unset, the vehicle's own
+    /// AudioSource, if it has one).
+    Ref<AudioSource> engineAudioSource;
+    /// Audio event posted on the rider when the destroy explosion starts.
+    std::string explosionEvent = "traffic_explosion";
+    /// Audio event posted on the vehicle when its driver brakes (empty: none).
+    std::string hornEvent;
 
     Enemy();
     Enemy(const Enemy& other);
@@ -61,7 +62,7 @@ public:
     void SetSpeed(float speed);
     /// The speed given at placement (already scaled).
     float MaxSpeed() const { return m_maxSpeed; }
-    /// Times the explosion audio event was posted (the audio system's stand-in record).
+    /// Times the explosion audio event was posted.
     int ExplosionsPosted() const { return m_explosionsPosted; }
     /// This life ended in a wreck: the crash component reports it dead, or it blew up.
     bool IsWrecked() const;
@@ -85,6 +86,8 @@ public:
 private:
     void FindSiblings();
     void EnableSiblings(bool enabled);
+    /// The nearest point of the navigation mesh to `position` (itself when none is in reach).
+    Vector3 OnMesh(const Vector3& position) const;
     void OnBrake(float speed);
     void OnTurnLeft();
     void OnTurnRight();
@@ -105,6 +108,7 @@ private:
     NavMeshAgent* m_agent = nullptr;
     int m_explosionsPosted = 0;
     bool m_explodedThisLife = false;
+    bool m_braking = false;
 
     Vector3 m_currentPosition;
     float m_speed = 0.0f;

@@ -162,7 +162,7 @@ void EnemyAI::StateMove() {
             ChangeRail(false);
         } else if (d < comfort * BRAKE_GAP) {
             m_state = AIState::Brake;
-            onBrake(front->speed);
+            BrakeTo(front->speed);
         }
         StopRoutine(m_randomChange);
         EnableRandomChange(0.0f);
@@ -188,7 +188,7 @@ void EnemyAI::StateLeft() {
         if (d < confortDistance * confortDistance && speed > front->speed) {
             m_state = AIState::Brake;
             const float hard = HARD_BRAKE_GAP * confortDistance;
-            onBrake(d < hard * hard ? front->speed - HARD_BRAKE_SPEED_DROP : front->speed);
+            BrakeTo(d < hard * hard ? front->speed - HARD_BRAKE_SPEED_DROP : front->speed);
         }
     }
     if (m_completedChangeIndex < enemyPath->m_currentIndex) {
@@ -199,7 +199,19 @@ void EnemyAI::StateLeft() {
 
 void EnemyAI::StateBrake() {
     const GameObstacle* front = m_neighbours.front;
-    if (front && SqrDistanceTo(*front) < confortDistance * confortDistance) onBrake(front->speed);
+    if (front && front->enemyAI && SqrDistanceTo(*front) < confortDistance * confortDistance) {
+        BrakeTo(front->speed);
+        return;
+    }
+    // Nothing driven close ahead any more (it left the road, or what stands there now is a barrier): drive
+    // on at its own speed and let the move rule deal with what comes.
+    m_state = AIState::Move;
+    onFinishBrake();
+}
+
+void EnemyAI::BrakeTo(float speed) {
+    // Braking stops a vehicle at most; it never sends it backwards.
+    onBrake(speed > 0.0f ? speed : 0.0f);
 }
 
 void EnemyAI::EnableRandomChange(float startInterval) {

@@ -43,6 +43,7 @@ public:
     Event<> onLeft;
     Event<> onRight;
     Event<> onFinishChanged;
+    /// The brake is let go: nothing driven is within the comfort distance ahead any more.
     Event<> onFinishBrake;
     /// A static occupant is too close ahead; carries its position.
     Event<Vector3> onStaticObjectCollision;
@@ -86,6 +87,7 @@ private:
     void StateMove();
     void StateLeft();
     void StateBrake();
+    void BrakeTo(float speed);
     void EnableRandomChange(float startInterval);
     Routine RandomChange(float startInterval);
     bool IsVisible() const;

@@ -39,8 +39,8 @@ void EnemyNavMesh::OnEnable() {
     m_rightAxis = transform()->right();
     if (m_agent) {
         // The engine's agent never steers, so it has no speed to raise out of the way. Its own placement
-        // stays off, as the vehicle set it: the vehicle follows the ground by its ray and hands the agent
-        // its position each frame, and a second snap onto the mesh would only repeat that work.
+        // stays off, as the vehicle set it: the vehicle follows the ground by its ray and only looks for
+        // the mesh where the ray finds no road, which a snap every frame would look up for nothing.
         m_agent->SetUpdateRotation(false);
         m_enableRoutine = StartRoutine(EnableAgentLater());
     }

@@ -17,6 +17,15 @@ constexpr Color Hex(std::uint32_t rgba) {
 TrafficEffectPreset Preset(float rate, int burst, float lifeMin, float lifeMax, float speedMin,
                            float speedMax, float sizeMin, float sizeMax, float endSize, Color start,
                            Color end) {
+    return TrafficEffectPreset::Make(rate, burst, lifeMin, lifeMax, speedMin, speedMax, sizeMin, sizeMax,
+                                     endSize, start, end);
+}
+
+} // namespace
+
+TrafficEffectPreset TrafficEffectPreset::Make(float rate, int burst, float lifeMin, float lifeMax,
+                                              float speedMin, float speedMax, float sizeMin, float sizeMax,
+                                              float endSize, Color start, Color end) {
     TrafficEffectPreset p;
     p.rate = rate;
     p.burst = burst;
@@ -31,8 +40,6 @@ TrafficEffectPreset Preset(float rate, int burst, float lifeMin, float lifeMax, 
     p.endColor = p.nightEndColor = end;
     return p;
 }
-
-} // namespace
 
 void TrafficEffectPreset::ApplyTo(ParticleSystem& system, bool night) const {
     ParticleSystem::MainModule& main = system.main();

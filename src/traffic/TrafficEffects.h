@@ -13,6 +13,12 @@ class ParticleSystem;
 
 /// The numbers of one traffic effect (exhaust, sparks, explosion...): how a particle system is set up for it.
 struct TrafficEffectPreset {
+    /// A preset from its main figures: the rate and burst, the lifetime, speed and size ranges, the size it
+    /// ends at, and the colours it starts and ends with, by day and by night alike.
+    static TrafficEffectPreset Make(float rate, int burst, float lifeMin, float lifeMax, float speedMin,
+                                    float speedMax, float sizeMin, float sizeMax, float endSize, Color start,
+                                    Color end);
+
     /// Particles per second while playing; 0 for effects that only burst.
     float rate = 10.0f;
     /// Particles born at once when the effect starts.

@@ -1,13 +1,12 @@
 #include "traffic/TrafficEffectsLoader.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ContentChecker.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -110,12 +109,13 @@ void ReadPreset(Checker& c, const Json& j, const std::string& at, TrafficEffectP
 } // namespace
 
 TrafficEffects TrafficEffectsLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_errors = {Log::Cat(path, ": file: cannot be read")};
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        m_errors = {Log::Cat(path, ": file: ",
+                             problem == BoundedJson::Problem::Unreadable ? "cannot be read"
+                                                                         : BoundedJson::Words(problem))};
         return TrafficEffects::Defaults();
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return LoadText(text, path);
 }
 
@@ -123,11 +123,12 @@ TrafficEffects TrafficEffectsLoader::LoadText(std::string_view text, std::string
     m_errors.clear();
     TrafficEffects fx = TrafficEffects::Defaults();
     Checker c(fileName, m_errors);
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        c.Fail("file", "is not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        c.Fail("file", parsed.Why());
         return fx;
     }
+    const Json& root = parsed.json;
     if (!root.is_object()) {
         c.Fail("file", "must hold an object");
         return fx;

@@ -21,6 +21,11 @@ struct TrafficKindRow {
     float minTime = 2.0f;
     float maxTime = 4.0f;
     float waitTime = 5.0f;
+    /// The wreck's slide to the roadside: its rate (it lasts 1 / crashSpeed seconds) and how far from the
+    /// vehicle, away from the rider, its end is sought. Long enough to be seen, and no faster than traffic
+    /// knocked aside at speed.
+    float crashSpeed = 0.8f;
+    float crashDistance = 22.0f;
 };
 
 /// The spawner's settings for one world.

@@ -1,12 +1,11 @@
 #include "traffic/TrafficTablesLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ContentChecker.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -48,7 +47,8 @@ void ReadSpawner(Checker& check, const Json& j, const std::string& path, Traffic
 void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKindRow& row) {
     if (!check.Object(j, path,
                       {"kind", "rate", "spawnSize", "maxSpeed", "yawDamp", "damage", "confortDistance",
-                       "staticObstacleDistance", "minDistance", "minTime", "maxTime", "waitTime"}))
+                       "staticObstacleDistance", "minDistance", "minTime", "maxTime", "waitTime",
+                       "crashSpeed", "crashDistance"}))
         return;
     auto kind = j.find("kind");
     if (kind == j.end() || !kind->is_string()) {
@@ -70,6 +70,8 @@ void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKin
     Float(check, j, path, "minTime", row.minTime, 0.0f, 600.0f);
     Float(check, j, path, "maxTime", row.maxTime, 0.0f, 600.0f);
     Float(check, j, path, "waitTime", row.waitTime, 0.0f, 600.0f);
+    Float(check, j, path, "crashSpeed", row.crashSpeed, 0.0f, 1000.0f, true);
+    Float(check, j, path, "crashDistance", row.crashDistance, 0.0f, 1000.0f);
     if (row.maxTime < row.minTime) check.Fail(path + ".maxTime", "must be at least minTime");
 }
 
@@ -77,24 +79,25 @@ void ReadKind(Checker& check, const Json& j, const std::string& path, TrafficKin
 
 std::optional<TrafficTables> TrafficTablesLoader::LoadFile(const std::string& path) {
     m_errors.clear();
-    std::ifstream in(path);
-    if (!in) {
-        m_errors.push_back(Log::Cat(path, ": file: cannot be read"));
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        m_errors.push_back(Log::Cat(
+            path, ": file: ",
+            problem == BoundedJson::Problem::Unreadable ? "cannot be read" : BoundedJson::Words(problem)));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(text, path);
 }
 
 std::optional<TrafficTables> TrafficTablesLoader::LoadText(std::string_view text, std::string_view fileName) {
     m_errors.clear();
     Checker check(fileName, m_errors);
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        check.Fail("file", "is not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        check.Fail("file", parsed.Why());
         return std::nullopt;
     }
+    const Json& root = parsed.json;
     TrafficTables tables;
     if (!check.Object(root, "root", {"worlds"})) return std::nullopt;
     auto worlds = root.find("worlds");

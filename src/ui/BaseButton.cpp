@@ -7,6 +7,14 @@ namespace zorbel {
 
 void BaseButton::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
+    Click();
+}
+
+void BaseButton::OnSubmit() {
+    Click();
+}
+
+void BaseButton::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     transform()->SetLocalScale(m_keyFrames[0].scale);
     m_index = 1;

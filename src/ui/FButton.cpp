@@ -19,6 +19,14 @@ void FButton::Awake() {
 
 void FButton::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
+    Click();
+}
+
+void FButton::OnSubmit() {
+    Click();
+}
+
+void FButton::Click() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     m_animation.Click();
 }

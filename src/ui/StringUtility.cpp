@@ -23,4 +23,15 @@ std::string StringUtility::TimeToString(double seconds) {
     return std::string(buffer, TimeToString(seconds, buffer));
 }
 
+std::string StringUtility::Grouped(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return out;
+}
+
 } // namespace zorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     static std::string TimeToString(double seconds);
     /// The same into a fixed buffer (no allocation); returns the chars written, no terminator.
     static std::size_t TimeToString(double seconds, std::span<char> out);
+
+    /// A count with "." between the groups of thousands (1234567 gives "1.234.567").
+    static std::string Grouped(std::uint64_t value);
 
     /// The longest text TimeToString writes.
     static constexpr std::size_t TIME_TEXT_MAX = 16;

@@ -4,7 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/art/UiAtlas.h"
 
 namespace zorbel {
@@ -28,8 +31,13 @@ GameObject* UiFactory::CreateCanvas(const std::string& name, Vector2 referenceRe
     CanvasScaler* scaler = go->AddComponent<CanvasScaler>();
     scaler->referenceResolution = referenceResolution;
     scaler->matchWidthOrHeight = match;
-    if (!EventSystem::current() && !GameObject::FindObjectOfType<EventSystem>(true))
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // One event system serves every page of the engine and outlives the scene whose canvas made it: pages
+    // come and go under one another, and the pointer and the keys must reach whatever is left.
+    if (!EventSystem::current() && !GameObject::FindObjectOfType<EventSystem>(true)) {
+        GameObject* events = GameObject::Create("EventSystem");
+        events->AddComponent<EventSystem>();
+        Object::DontDestroyOnLoad(events);
+    }
     return go;
 }
 
@@ -44,6 +52,32 @@ GameObject* UiFactory::CreateStretched(const std::string& name, Transform* paren
     GameObject* go = GameObject::Create(name, parent);
     Rect(go)->Stretch(inset);
     return go;
+}
+
+GameObject* UiFactory::CreateScrollGrid(Transform* parent, Vector2 offsetMin, Vector2 offsetMax, Vector2 cell,
+                                        Vector2 spacing, Vector4 padding, int columns) {
+    GameObject* viewport = CreateStretched("Viewport", parent, 0.0f);
+    Rect(viewport)->SetOffsetMin(offsetMin);
+    Rect(viewport)->SetOffsetMax(offsetMax);
+    viewport->AddComponent<RectMask>();
+    Image* catcher = viewport->AddComponent<Image>(); // catches drags between the cells
+    catcher->SetSprite(UiAtlas::Get().sprite("white"));
+    catcher->SetColor(Color(1, 1, 1, 0.0f));
+    GameObject* content = GameObject::Create("Content", viewport->transform());
+    Rect(content)->SetAnchors(Vector2(0, 1), Vector2(1, 1));
+    Rect(content)->SetPivot(Vector2(0.5f, 1));
+    Rect(content)->SetSizeDelta(Vector2(0, 0));
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->padding = padding;
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->fitHeight = true;
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->SetContent(Rect(content));
+    return content;
 }
 
 Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const std::string& sprite,

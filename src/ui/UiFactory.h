@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,12 @@ public:
                                      Vector2 position, Vector2 size);
     /// An element stretched over its parent with `inset` free on each side.
     static GameObject* CreateStretched(const std::string& name, Transform* parent, float inset = 0.0f);
+    /// A vertical scrolling grid over `parent`, inset by `offsetMin` (left, bottom) and `offsetMax` (right,
+    /// top, negative inwards): the masked viewport that catches drags between the cells, and the content it
+    /// scrolls, laid out `columns` wide in cells of `cell` with `spacing` and `padding`, as tall as its
+    /// cells. Returns the content; the cells are its children.
+    static GameObject* CreateScrollGrid(Transform* parent, Vector2 offsetMin, Vector2 offsetMax, Vector2 cell,
+                                        Vector2 spacing, Vector4 padding, int columns);
     /// An image from the game's UI atlas (`sprite` by name; sliced when the sprite has a border).
     static Image* CreateImage(const std::string& name, Transform* parent, const std::string& sprite,
                               Vector2 anchor, Vector2 position, Vector2 size,

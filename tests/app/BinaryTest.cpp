@@ -16,9 +16,9 @@ using apptest::GameRun;
 
 // Runs the game binary with arguments; stdout and stderr together.
 GameRun RunGame(const std::string& args) {
-    auto dataDir =
-        std::filesystem::temp_directory_path() /
-        ("zorbel-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A data folder of its own: one copy of the game at a time may use a folder.
+    auto dataDir = apptest::TestDataDir(
+        "zorbel-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameRun run = apptest::RunGameBinary("--data-dir '" + dataDir.string() + "' " + args);
     std::filesystem::remove_all(dataDir);
     return run;
@@ -28,12 +28,13 @@ TEST(BinaryTest, HeadlessRunOfSixHundredFramesExitsCleanly) {
     GameRun run = RunGame("--headless --frames 600 --json --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"frames\":600"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("\"status\":\"Playing\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"status\":\"Home\""), std::string::npos) << "it opens on the home page\n"
+                                                                         << run.output;
 }
 
 TEST(BinaryTest, EveryShippedLevelStarts) {
     for (const char* level : {"Desert01", "Ocean01", "Snow01", "City01", "CityNight01"}) {
-        GameRun run = RunGame(std::string("--headless --frames 120 --json --level ") + level);
+        GameRun run = RunGame(std::string("--headless --frames 120 --json --unlock-all --level ") + level);
         EXPECT_EQ(run.exitCode, 0) << level << "\n" << run.output;
         EXPECT_NE(run.output.find(std::string("\"level\":\"") + level + "\""), std::string::npos)
             << run.output;
@@ -126,6 +127,24 @@ TEST(BinaryTest, HelpListsTheOptionsAndExitsZero) {
     GameRun run = RunGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("--frames N"), std::string::npos);
+}
+
+// Asked for a window with no display to open it on, the game says how to get one and what runs without one,
+// and stops there instead of logging an error and running headless unasked; headless runs need no display.
+TEST(BinaryTest, WithoutADisplayTheGameSaysWhatToRunInstead) {
+    const apptest::FreshDataDir data("no-display");
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    GameRun run =
+        apptest::RunCommand(noDisplay + ZORBEL_BINARY + " --level Desert01 " + data.option() + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* advice : {"no display", "--headless", "race simulator", "--screenshot"})
+        EXPECT_NE(run.output.find(advice), std::string::npos) << advice << "\n" << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("headless for"), std::string::npos) << run.output;
+
+    run =
+        apptest::RunCommand(noDisplay + ZORBEL_BINARY + " --headless --frames 5 " + data.option() + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(BinaryTest, UnusableDataFolderIsReportedAndTheGameStillRuns) {

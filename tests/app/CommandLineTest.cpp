@@ -177,5 +177,20 @@ TEST(CommandLineTest, PowersFillTheTwoSlotsInOrder) {
     EXPECT_NE(UsageText().find("--powers"), std::string::npos);
 }
 
+TEST(CommandLineTest, ControlNamesOneOfTheFourLayouts) {
+    for (const char* word : {"tilt", "tilt-auto", "arrows", "arrows-auto"}) {
+        ParseResult r = ParseCommandLine({"--control", word});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.control, word);
+    }
+    EXPECT_FALSE(ParseCommandLine({}).options.control);
+    for (const char* word : {"", "Arrows", "joystick"}) {
+        ParseResult r = ParseCommandLine({"--control", word});
+        EXPECT_EQ(r.error,
+                  std::string("--control needs tilt, tilt-auto, arrows or arrows-auto, not '") + word + "'");
+    }
+    EXPECT_NE(UsageText().find("--control"), std::string::npos);
+}
+
 } // namespace
 } // namespace zorbel

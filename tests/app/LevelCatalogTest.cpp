@@ -10,6 +10,17 @@
 namespace zorbel {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 class LevelCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +58,12 @@ TEST_F(LevelCatalogTest, ShippedLevelsLoadInOrderWithoutAWord) {
     std::vector<std::string> names;
     for (const Level& level : catalog.levels())
         names.push_back(level.levelName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Desert01", "Ocean01", "Snow01", "City01", "CityNight01"}));
+    // Nine levels or more per world, world after world, in play order.
+    std::vector<std::string> expected;
+    for (const char* world : {"Desert", "Ocean", "Snow", "City", "CityNight"})
+        for (int i = 1; i <= 9; ++i)
+            expected.push_back(world + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
     ASSERT_TRUE(catalog.FindDefinition("CityNight01"));
     EXPECT_TRUE(catalog.FindDefinition("CityNight01")->level.isNight);
@@ -55,7 +71,7 @@ TEST_F(LevelCatalogTest, ShippedLevelsLoadInOrderWithoutAWord) {
     for (const Level& level : catalog.levels()) {
         EXPECT_GT(level.maxTime, 0) << level.levelName;
         EXPECT_GE(level.roadLength, 3000.0f) << level.levelName;
-        EXPECT_LE(level.roadLength, 5000.0f) << level.levelName;
+        EXPECT_LE(level.roadLength, 8000.0f) << level.levelName;
     }
 }
 
@@ -93,6 +109,9 @@ TEST_F(LevelCatalogTest, BadListsAreRefusedWithTheReason) {
         EXPECT_TRUE(HasError(catalog, c.error))
             << c.text << " gave: " << (catalog.errors().empty() ? "" : catalog.errors().front());
     }
+    WriteList(R"({"levels": )" + Nested(87000) + "}");
+    LevelCatalog deep = LevelCatalog::Load(dir);
+    EXPECT_TRUE(HasError(deep, "levels.json: nests objects and lists deeper than 64 levels"));
     LevelCatalog missing = LevelCatalog::Load(dir / "nowhere");
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(HasError(missing, "levels.json: can't be read"));

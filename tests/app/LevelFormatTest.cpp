@@ -10,6 +10,17 @@
 namespace zorbel {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 LevelDefinition SmallLevel() {
     LevelGeneratorOptions options;
     options.name = "Test01";
@@ -143,6 +154,27 @@ TEST(LevelFormatTest, HostileTextIsRefusedWithoutCrashing) {
         doc["road"]["segments"].push_back({{"length", 1}});
     LevelLoadResult read = LevelFormat::Parse(doc.dump(), "Test01.json");
     EXPECT_NE(read.error.find("'road.segments' has 20001 entries"), std::string::npos) << read.error;
+}
+
+TEST(LevelFormatTest, DeeplyNestedValuesAreRefusedBeforeAnythingWalksThem) {
+    const std::string good = LevelFormat::Write(SmallLevel());
+    const std::string deep = Nested(87000); // about 175 KB, far under the size limit
+    const std::vector<std::string> texts = {
+        R"({"world": )" + deep + "}",
+        R"({"world": "Desert", "road": )" + deep + "}",
+        good.substr(0, good.size() - 2) + R"(, "extra": )" + deep + "}",
+    };
+    for (const std::string& text : texts) {
+        LevelLoadResult read = LevelFormat::Parse(text, "Deep.json");
+        EXPECT_EQ(read.error, "Deep.json: nests objects and lists deeper than 64 levels")
+            << text.substr(0, 40);
+    }
+    // A bad value in a message is shown by its kind and size, never printed whole.
+    LevelLoadResult read =
+        LevelFormat::Parse(R"({"world": {"name": "Desert", "big": [1, 2, 3]}})", "Big.json");
+    EXPECT_EQ(
+        read.error,
+        "Big.json: 'world' must be one of Desert, Ocean, Snow, City, CityNight, not an object of 2 fields");
 }
 
 TEST(LevelFormatTest, MissingFileIsNamedInTheError) {

@@ -101,8 +101,9 @@ TEST_P(ShippedHazardsTest, EveryWorldHasEachKindOfHazard) {
               Count(HazardKind::Obstacle));
     EXPECT_EQ(static_cast<int>(GameObject::FindObjectsOfType<MeteoriteTrigger>().size()),
               Count(HazardKind::Meteorite));
+    // Each ramp lays its own drops, with their disarming zone, beside and beyond its flight.
     EXPECT_EQ(GameObject::FindObjectsOfType<DisableKillZone>().size(),
-              static_cast<std::size_t>(Count(HazardKind::KillZone)));
+              static_cast<std::size_t>(Count(HazardKind::KillZone)) + definition->ramps.size());
 }
 
 TEST_P(ShippedHazardsTest, ObstaclesStandOnTheRoadOnTheirLanes) {

@@ -168,7 +168,9 @@ TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
     ASSERT_TRUE(Road::instance);
     ASSERT_TRUE(Road::instance->rails);
     EXPECT_EQ(Road::instance->rails->size(), 3u);
-    EXPECT_NEAR(Road::CoinsLength(), definition->finishDistance, 20.0f);
+    // The coin line weaves inside the road, so on a long winding road it runs a little longer than the road.
+    EXPECT_NEAR(Road::CoinsLength(), definition->finishDistance,
+                std::max(20.0f, 0.005f * definition->finishDistance));
     EXPECT_TRUE(GameObject::Find(LevelScene::START_NAME));
     GameObject* finish = GameObject::Find(LevelScene::FINISH_NAME);
     ASSERT_TRUE(finish);
@@ -233,6 +235,93 @@ TEST_P(ShippedLevelTest, SceneHasSolidRoadUnderEveryRailAndNavigationOverIt) {
             NavMesh::SamplePosition(centre[i] + across * outer, nav, 0.3f, 1 << GameLayers::LEFT_VERGE_AREA))
             << i;
     }
+}
+
+// The start is no edge of the world: road, verges, ground and scenery go on behind it, to be seen, not
+// ridden (nothing solid or navigable lies there).
+TEST_P(ShippedLevelTest, TheWorldGoesOnBehindTheStartWithNothingThereToRideOn) {
+    LevelFlow::StandIn().level = definition->level;
+    catalog.RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadScene(GetParam()));
+    const LevelGeometry& g = geometry;
+    Vector3 back = g.start.rotation * Vector3::back;
+    back = Vector3(back.x, 0.0f, back.z).normalized();
+    const Vector3 right(-back.z, 0.0f, back.x);
+    const std::vector<MeshRenderer*> renderers = GameObject::FindObjectsOfType<MeshRenderer>();
+    // Something drawn over `p` on the level ground, no higher than the road there and not far below it.
+    auto drawnUnder = [&renderers](const Vector3& p) {
+        for (const MeshRenderer* r : renderers) {
+            const Bounds b = r->bounds();
+            if (p.x >= b.min().x && p.x <= b.max().x && p.z >= b.min().z && p.z <= b.max().z &&
+                b.min().y <= p.y + 0.5f && b.max().y >= p.y - 6.0f)
+                return true;
+        }
+        return false;
+    };
+    const float outer = g.roadHalfWidth + g.vergeWidth;
+    for (float d : {5.0f, 60.0f, 200.0f, 380.0f})
+        for (float lateral : {0.0f, -(outer + 0.5f * g.vergeWidth), outer + 20.0f}) {
+            const Vector3 p = g.start.position + back * d + right * lateral;
+            EXPECT_TRUE(drawnUnder(p)) << d << " m behind the start, " << lateral << " m across";
+        }
+    int behind = 0;
+    for (const SceneryPlacement& item : g.scenery)
+        behind += Vector3::Dot(item.position - g.start.position, back) > 20.0f;
+    EXPECT_GE(behind, 4) << "scenery behind the start too";
+
+    const int roadMask = 1 << LayerMask::NameToLayer("Road");
+    for (float d : {5.0f, 60.0f}) {
+        const Vector3 p = g.start.position + back * d;
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(p + Vector3::up * 3.0f, Vector3::down, hit, 10.0f, roadMask)) << d;
+        NavMeshHit nav;
+        EXPECT_FALSE(NavMesh::SamplePosition(p, nav, 1.0f, NavMesh::AllAreas)) << d;
+    }
+}
+
+// Flat test: does the triangle list of `mesh` cover `p` seen from above?
+bool Covers(const Mesh& mesh, const Vector3& p) {
+    auto cross = [](const Vector3& a, const Vector3& b, const Vector3& c) {
+        return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+    };
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const Vector3& a = mesh.vertices[mesh.triangles[t]];
+        const Vector3& b = mesh.vertices[mesh.triangles[t + 1]];
+        const Vector3& c = mesh.vertices[mesh.triangles[t + 2]];
+        const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+        const bool negative = d1 < 0.0f || d2 < 0.0f || d3 < 0.0f;
+        const bool positive = d1 > 0.0f || d2 > 0.0f || d3 > 0.0f;
+        if (!(negative && positive)) return true;
+    }
+    return false;
+}
+
+// By the sea the ground beside the road is the water itself: palms and huts stand on the shore between the
+// verge and the sea, buoys float beyond it.
+TEST(OceanSceneryTest, PalmsAndHutsStandOnTheShoreAndBuoysFloatInTheSea) {
+    const LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    auto definition = catalog.FindDefinition("Ocean01");
+    ASSERT_TRUE(definition);
+    const LevelGeometry g = LevelGeometry::Build(*definition);
+    int land = 0, sea = 0;
+    for (const SceneryPlacement& item : g.scenery) {
+        const std::string& kind = g.props[static_cast<std::size_t>(item.prop)].name();
+        bool inSea = false, onShore = false;
+        for (const std::vector<RoadChunk>* chunks : {&g.chunks, &g.approach})
+            for (const RoadChunk& chunk : *chunks) {
+                inSea = inSea || Covers(*chunk.ground, item.position);
+                onShore = onShore || (chunk.shore && Covers(*chunk.shore, item.position));
+            }
+        if (kind == "Buoy") {
+            ++sea;
+            EXPECT_TRUE(inSea && !onShore) << "a buoy at " << item.position.x << ", " << item.position.z;
+        } else {
+            ++land;
+            EXPECT_TRUE(onShore && !inSea) << kind << " at " << item.position.x << ", " << item.position.z;
+        }
+    }
+    EXPECT_GT(land, 50);
+    EXPECT_GT(sea, 5);
 }
 
 // A rider-sized sphere on the "Player" layer ridden down the right lane: the checkpoints must catch it, in

@@ -16,7 +16,7 @@ int RunGameIn(const std::filesystem::path& dataDir, const std::string& args) {
 }
 
 TEST(ProgressStartTest, FirstStartStoresAnEncryptedRecordThatLaterStartsLoad) {
-    auto dir = std::filesystem::temp_directory_path() / "zorbel-progress-start";
+    auto dir = apptest::TestDataDir("zorbel-progress-start");
     std::filesystem::remove_all(dir);
     ASSERT_EQ(RunGameIn(dir, "--headless --frames 5"), 0);
 

@@ -12,23 +12,13 @@ namespace {
 
 // Runs one simulated race and returns its last output line as JSON (null on failure).
 nlohmann::json Simulate(const std::string& level, int seed) {
-    auto dataDir =
-        std::filesystem::temp_directory_path() / ("zorbel-sim-" + level + "-" + std::to_string(seed));
-    std::string command = std::string(ZORBEL_BINARY) + " --headless --autopilot --json --level " + level +
-                          " --seed " + std::to_string(seed) + " --data-dir '" + dataDir.string() +
-                          "' 2>/dev/null";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return nullptr;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    std::filesystem::remove_all(dataDir);
-    if (status != 0) return nullptr;
-    std::size_t lastLine = output.find_last_of('\n', output.size() >= 2 ? output.size() - 2 : 0);
-    return nlohmann::json::parse(lastLine == std::string::npos ? output : output.substr(lastLine + 1),
-                                 nullptr, false);
+    apptest::FreshDataDir data("sim-" + level);
+    const apptest::GameRun run =
+        apptest::RunGameBinary("--headless --autopilot --json --unlock-all --level " + level + " --seed " +
+                                   std::to_string(seed) + " " + data.option(),
+                               false);
+    if (run.exitCode != 0) return nullptr;
+    return apptest::LastJsonLine(run.output);
 }
 
 class RaceSimulatorTest : public ::testing::TestWithParam<std::string> {};
@@ -39,9 +29,9 @@ TEST_P(RaceSimulatorTest, AutopilotFinishesTheFirstLevelOfEveryWorldOrCrashesOut
     for (int seed : {1, 7}) {
         nlohmann::json race = Simulate(GetParam(), seed);
         ASSERT_TRUE(race.is_object()) << GetParam() << " seed " << seed;
-        for (const char* key : {"level", "seed", "result", "cause", "race_time", "frames", "wall_seconds",
-                                "distance", "top_speed", "crashes", "health", "vehicles_spawned",
-                                "vehicles_wrecked", "crashes_traffic"})
+        for (const char* key :
+             {"level", "seed", "result", "cause", "race_time", "frames", "wall_seconds", "distance",
+              "top_speed", "crashes", "health", "vehicles_spawned", "vehicles_wrecked", "crashes_traffic"})
             EXPECT_TRUE(race.contains(key)) << key;
         EXPECT_EQ(race["seed"], seed);
         EXPECT_GT(race["top_speed"].get<double>(), 20.0);
@@ -61,18 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Worlds, RaceSimulatorTest,
                          ::testing::Values("Desert01", "Ocean01", "Snow01", "City01", "CityNight01"));
 
 TEST(RaceSimulatorLimitTest, ARaceCutShortByMaxSecondsIsATimeout) {
-    auto dataDir = std::filesystem::temp_directory_path() / "zorbel-sim-limit";
-    std::string command = std::string(ZORBEL_BINARY) +
-                          " --headless --autopilot --json --level Desert01 --max-seconds 5 --data-dir '" +
-                          dataDir.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::filesystem::remove_all(dataDir);
+    apptest::FreshDataDir data("sim-limit");
+    const apptest::GameRun run = apptest::RunGameBinary(
+        "--headless --autopilot --json --level Desert01 --max-seconds 5 " + data.option(), false);
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& output = run.output;
     EXPECT_NE(output.find("\"result\":\"timeout\""), std::string::npos) << output;
     EXPECT_NE(output.find("\"cause\":\"MaxSeconds\""), std::string::npos) << output;
 }

@@ -27,6 +27,7 @@ TEST_F(RaceCameraTemplateTest, ACopyOfTheTemplateIsTheMainCameraAndChasesTheRide
     EXPECT_TRUE(
         VecNear(copy->transform()->position(), {0.0f, copyFollow->height, 50.0f - copyFollow->distance}));
     EXPECT_LT(copyFollow->height, 7.0f) << "lower than the follow camera's own default, so towers stand";
+    EXPECT_LT(copyFollow->distance, 6.0f) << "close enough that the motorcycle fills the picture";
     EXPECT_EQ(copy->GetComponent<Camera>()->farClipPlane(), CLIP);
 }
 

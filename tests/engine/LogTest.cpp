@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace zorbel {
@@ -49,6 +51,24 @@ TEST_F(LogTest, NestedCapturesBothSeeALineAndStopSeeingWhenGone) {
     Log::RemoveSink(sink);
     Log::Info("two");
     EXPECT_EQ(calls, 1);
+}
+
+TEST(LogPrintable, OutsideTextIsEscapedAndCut) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Desert01", "Desert01"},
+        {"a\x1b]0;owned\x07" "b", "a\\x1b]0;owned\\x07b"}, // a terminal's title-setting sequence
+        {"line\nbreak\r\tand \\ slash", "line\\x0abreak\\x0d\\x09and \\\\ slash"},
+        {"caf\xc3\xa9 \xff", "caf\\xc3\\xa9 \\xff"},
+        {std::string(4096, 'A'), std::string(64, 'A') + "... (4096 bytes)"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Log::Printable(c.text), c.shown) << c.shown;
+    EXPECT_EQ(Log::Printable("abcdef", 3), "abc... (6 bytes)");
 }
 
 } // namespace

@@ -16,6 +16,7 @@ protected:
         coin->transform()->SetParent(pack->transform(), false);
         coin->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
         coin->GetComponentInChildren<MeshRenderer>()->gameObject()->AddComponent<AnimatedObject>();
+        packTemplate = pack;
         GameObject* made = GameObject::Instantiate(*pack, {0.0f, 0.5f, 40.0f}, Quaternion::identity);
         packRoot = made;
         this->coin = made->GetComponentInChildren<CoinItem>();
@@ -23,6 +24,7 @@ protected:
         Frame(0.0f); // the coin starts
     }
 
+    GameObject* packTemplate = nullptr;
     Ref<GameObject> packRoot;
     CoinItem* coin = nullptr;
     AnimatedObject* animated = nullptr;
@@ -37,6 +39,20 @@ TEST_F(CoinItemTest, ACoinLeavesItsPackAndRunsOnlyWhileInView) {
     animated->OnBecameInvisible();
     EXPECT_FALSE(coin->enabled());
     EXPECT_TRUE(coin->gameObject()->activeSelf()) << "a coin not taken stays on the road";
+}
+
+TEST_F(CoinItemTest, ACoinSeenBeforeItStartsKeepsRunning) {
+    // Packs made in view are reported seen before their coins start, and nothing reports them again while
+    // they stay in sight.
+    GameObject* made = GameObject::Instantiate(*packTemplate, {0.0f, 0.5f, 30.0f}, Quaternion::identity);
+    CoinItem* seen = made->GetComponentInChildren<CoinItem>();
+    made->GetComponentInChildren<AnimatedObject>()->OnBecameVisible();
+    Frame(0.0f); // the coin starts
+    EXPECT_TRUE(seen->enabled());
+    seen->SetIsAnimated(true);
+    const Vector3 before = seen->transform()->position();
+    Frame(0.05f);
+    EXPECT_GT(seen->transform()->position().y, before.y + 1.0f) << "a taken coin flies away";
 }
 
 TEST_F(CoinItemTest, ATakenCoinRisesInTheRidersFrameAndShrinks) {

@@ -9,6 +9,7 @@
 #include "items/MeteoriteTrigger.h"
 #include "items/MineItem.h"
 #include "items/Obstacle.h"
+#include "traffic/PathFinding.h"
 
 namespace zorbel::itemtest {
 namespace {
@@ -93,6 +94,32 @@ TEST_F(HazardTest, AnObstacleGetsATriggerTwinForTrafficAndCrashesTheRider) {
     player->OnCollisionEnter(c);
     EXPECT_FLOAT_EQ(shield->Health, 1.0f - shield->ObstacleDamage);
     EXPECT_FALSE(o->SolidBox()->enabled()) << "an obstacle crashed into is switched off";
+}
+
+TEST_F(HazardTest, TheRidersInvulnerabilityClearsTheObstaclesOwnCollisionSwitch) {
+    Obstacle* o = MakeObstacle({0.0f, 0.0f, 100.0f});
+    Collision c;
+    c.collider = o->SolidBox();
+    c.gameObject = o->gameObject();
+    EXPECT_TRUE(Obstacle::EnableCollisions);
+    player->OnCollisionEnter(c);
+    EXPECT_FALSE(Obstacle::EnableCollisions) << "cleared while the rider blinks";
+    Frames(16); // 4 s, past the 3 s window
+    EXPECT_TRUE(Obstacle::EnableCollisions);
+}
+
+TEST_F(HazardTest, AnObstacleDropsARailFollowerAtItsCreation) {
+    GameObject* go = nullptr;
+    {
+        Engine::BuildScope scope;
+        go = GameObject::Create("rolling-rock");
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<PathFinding>();
+        go->AddComponent<Obstacle>();
+    }
+    Frame(0.0f);
+    EXPECT_EQ(go->GetComponent<PathFinding>(), nullptr) << "a standing obstacle follows no rail";
+    EXPECT_NE(go->GetComponent<Obstacle>(), nullptr);
 }
 
 TEST_F(HazardTest, WithNoRoadAnObstacleStandsOnTheFirstLane) {

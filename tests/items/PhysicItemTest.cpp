@@ -1,6 +1,8 @@
-#include "items/PhysicItem.h"
+#include <limits>
+
 #include "ItemFixture.h"
 #include "engine/physics/Collision.h"
+#include "items/PhysicItem.h"
 #include "progress/GamePrefs.h"
 
 namespace zorbel::itemtest {
@@ -64,7 +66,13 @@ TEST_F(PhysicItemTest, AKnockedPropSoundsAndCountsOnceTowardTheAchievement) {
     report.Reset();
     EXPECT_EQ(GamePrefs::CountPhysicItem(), 20u);
     EXPECT_EQ(progressReports, std::vector<std::uint64_t>{2});
-    EXPECT_EQ(TakeCalls(), std::vector<std::string>{std::string("Audio ") + PhysicItem::SOUND_EVENT});
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"PhysicItemEvent"});
+}
+
+TEST_F(PhysicItemTest, TheCountOfKnockedPropsStopsAtItsEnd) {
+    GamePrefs::SetCountPhysicItem(std::numeric_limits<std::uint64_t>::max());
+    Hit(20.0f);
+    EXPECT_EQ(GamePrefs::CountPhysicItem(), std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST_F(PhysicItemTest, ContactsWithAnythingButTheRiderAreIgnored) {

@@ -1,6 +1,6 @@
 #include "platform/DataDirectory.h"
 
-#include "TempFolder.h"
+#include "engine/TempFolder.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

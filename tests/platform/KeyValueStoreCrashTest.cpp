@@ -2,7 +2,7 @@
 
 #include "platform/KeyValueStore.h"
 
-#include "TempFolder.h"
+#include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 

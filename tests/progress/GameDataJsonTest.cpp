@@ -154,6 +154,55 @@ TEST(GameDataJson, HostileIndicesAreRefusedWithAnError) {
     }
 }
 
+TEST(GameDataJson, ValuesOutsideTheirRangeAreBroughtInWithAnError) {
+    const std::string longName(100000, 'x');
+    struct Case {
+        std::string json;
+        bool (*fixed)(const GameData&);
+    };
+    const Case cases[] = {
+        {R"({"skulls":2147483647})", [](const GameData& d) { return d.skulls == SaveLimits::MAX_SKULLS; }},
+        {R"({"skulls":-4})", [](const GameData& d) { return d.skulls == 0; }},
+        {R"({"sensibility":1e30})", [](const GameData& d) { return d.sensibility == 6.0f; }},
+        {R"({"sensibility":0.01})", [](const GameData& d) { return d.sensibility == 1.0f; }},
+        {R"({"audio":{"musicLevel":1e38,"sfxLevel":-1e38}})",
+         [](const GameData& d) { return d.audio.musicLevel == 0.0f && d.audio.sfxLevel == -80.0f; }},
+        // A negative best could never be beaten and a time of years is no race: both read as none.
+        {R"({"levels":[{"name":"A","bestTime":-5,"lastTime":1e9}]})",
+         [](const GameData& d) { return d.levels[0].bestTime == 0.0f && d.levels[0].lastTime == 0.0f; }},
+        {R"({"levels":[{"name":"A","status":99,"lastCombo":-3,"attempts":-1}]})",
+         [](const GameData& d) {
+             const LevelData& l = d.levels[0];
+             return l.status == 1 && l.lastCombo == 0 && l.attempts == 0;
+         }},
+        {R"({"ships":[{"km":-2},{"km":1e38}]})",
+         [](const GameData& d) { return d.ships[0].km == 0.0f && d.ships[1].km == SaveLimits::MAX_KM; }},
+        {R"({"selectLevel":")" + longName + R"("})", [](const GameData& d) { return d.selectLevel.empty(); }},
+        {R"({"levels":[{"name":")" + longName + R"("},{"name":"B"}]})",
+         [](const GameData& d) { return d.levels.size() == 1 && d.levels[0].name == "B"; }},
+        {R"({"version":")" + longName + R"("})",
+         [](const GameData& d) { return d.version.size() == SaveLimits::MAX_NAME_BYTES; }},
+        {R"({"version":")" + std::string(255, 'x') + "\u00e9" + R"("})",
+         [](const GameData& d) { return d.version == std::string(255, 'x'); }}, // never half a character
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.json.substr(0, 60);
+        LogCapture log;
+        GameData d = ReadOrFail(c.json);
+        EXPECT_TRUE(c.fixed(d)) << shown;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save: ")) << shown;
+        for (const LogEntry& e : log.Entries())
+            EXPECT_LT(e.message.size(), 300u) << "the log names the field, not its whole value: " << shown;
+    }
+    // What is within range stays exactly as stored.
+    LogCapture log;
+    GameData d = ReadOrFail(R"({"skulls":12,"sensibility":1.5,"levels":[{"name":"A","bestTime":42.5}]})");
+    EXPECT_EQ(d.skulls, 12);
+    EXPECT_EQ(d.sensibility, 1.5f);
+    EXPECT_EQ(d.levels[0].bestTime, 42.5f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST(GameDataJson, OverlongListsAreCut) {
     std::string json = R"({"helmts":[)";
     for (std::size_t i = 0; i < SaveLimits::MAX_LIST_LENGTH + 10; ++i)

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "progress/GameDataNrbf.h"
 #include "progress/ProgressFixtures.h"
+#include "progress/SaveLimits.h"
 
 namespace zorbel {
 namespace {
@@ -88,6 +89,22 @@ TEST(GameDataNrbf, HostileIndicesAreRefusedWithAnError) {
     EXPECT_EQ(back->selectedShip, 0);
     EXPECT_EQ(back->characters[0].currentSkin, 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+TEST(GameDataNrbf, ValuesOutsideTheirRangeAreBroughtInWithAnError) {
+    GameData d;
+    d.skulls = 2147483647;
+    d.sensibility = 1e30f;
+    d.levels = {LevelData{}};
+    d.levels[0].name = "A";
+    d.levels[0].bestTime = -1.0f;
+    LogCapture log;
+    auto back = ReadBack(GameDataNrbf::Write(d));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->skulls, SaveLimits::MAX_SKULLS);
+    EXPECT_EQ(back->sensibility, 6.0f);
+    EXPECT_EQ(back->levels[0].bestTime, 0.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 
 TEST(GameDataNrbf, DamagedStreamsNeverCrashTheReader) {

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "progress/GamePrefs.h"
 #include "progress/SaveLimits.h"
 
@@ -186,6 +186,13 @@ TEST_F(GamePrefsTest, ASkullCountsOnce) {
     EXPECT_FALSE(GamePrefs::GetLevelSkull("L", SkullType::Combo));
     GamePrefs::SetLevelSkull("Other", SkullType::Time);
     EXPECT_EQ(GamePrefs::Skulls(), 3);
+}
+
+TEST_F(GamePrefsTest, ASkullAtTheEndOfTheCountKeepsItThere) {
+    GamePrefs::SetSkulls(2147483647);
+    GamePrefs::SetLevelSkull("L", SkullType::Combo);
+    EXPECT_EQ(GamePrefs::Skulls(), 2147483647);
+    EXPECT_TRUE(GamePrefs::GetLevelSkull("L", SkullType::Combo));
 }
 
 TEST_F(GamePrefsTest, VolumesAreClampedBothWays) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -5,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "progress/GameDataJson.h"
 #include "progress/LocalStorage.h"
 #include "progress/ProgressFixtures.h"
@@ -116,6 +117,25 @@ TEST_F(LocalStorageTest, PlainEntriesHaveTheirDefaults) {
     EXPECT_FALSE(m_storage->IsPermissionRemoved());
     m_storage->SetIsPermissionRemoved(true);
     EXPECT_EQ(m_store->GetInt("IsPermissionRemoved"), 1);
+}
+
+TEST_F(LocalStorageTest, PlainEntriesOfTheWrongKindOrRangeReadAsAbsent) {
+    m_store->SetInt("FileName", 5);
+    m_store->SetFloat("Description", 2.0f);
+    LogCapture log;
+    EXPECT_EQ(m_storage->FileName().size(), 36u); // a new slot name, not an empty one
+    EXPECT_TRUE(m_storage->Description().starts_with("Save game At "));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    for (float bad : {std::nanf(""), INFINITY, -5.0f}) {
+        m_store->SetFloat("TotalTime", bad);
+        log.Clear();
+        EXPECT_EQ(m_storage->TotalPlayedTime(), 0.0f) << bad;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "TotalTime")) << bad;
+    }
+    m_store->SetFloat("TotalTime", 12.5f);
+    EXPECT_EQ(m_storage->TotalPlayedTime(), 12.5f);
+    m_store->SetString("FileName", "");
+    EXPECT_EQ(m_storage->FileName(), ""); // an empty text is still what was stored
 }
 
 } // namespace

@@ -16,7 +16,7 @@ inline GameData FullRecord(int ships = 10, int levels = 50) {
     d.accelerateIsEnable = true;
     d.money = std::numeric_limits<std::uint64_t>::max();
     d.skulls = 147;
-    d.sensibility = 0.1f;
+    d.sensibility = 1.1f; // no float holds it exactly
     d.selectedShip = 7;
     d.selectLevel = "Desert \"3\" \\ \xC3\xA9t\xC3\xA9\n";
     d.language = 34;

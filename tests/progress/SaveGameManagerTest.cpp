@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/KeyValueStore.h"
-#include "platform/TempFolder.h"
+#include "engine/TempFolder.h"
 #include "progress/GameDataNrbf.h"
 #include "progress/GamePrefs.h"
 #include "progress/LocalStorage.h"
@@ -270,6 +270,18 @@ TEST_F(SaveGameManagerTest, SlotThatHoldsNoRecordLeavesTheLocalOne) {
     EXPECT_EQ(m_store->GetString("GameData"), storedBefore);
 }
 
+TEST_F(SaveGameManagerTest, ASlotNameFromTheCloudIsLoggedEscapedAndShort) {
+    Start();
+    m_engine->RunFrames(1);
+    LogCapture log;
+    m_cloud->onFinishRead("\x1b[31mslot" + std::string(4096, 'x'), {1, 2, 3}, 1.0f, "junk");
+    ASSERT_TRUE(log.Contains(LogLevel::Error, "slot '\\x1b[31mslot"));
+    for (const LogEntry& e : log.Entries()) {
+        EXPECT_LT(e.message.size(), 300u);
+        EXPECT_EQ(e.message.find('\x1b'), std::string::npos);
+    }
+}
+
 TEST_F(SaveGameManagerTest, FailedRequestRaisesReloadAndIsNotRetried) {
     Start();
     GamePrefs::ForceSave();
@@ -311,6 +323,38 @@ TEST_F(SaveGameManagerTest, SignOutSticksAcrossStarts) {
     EXPECT_FALSE(Manager().googlePlayEnable());
     m_signIn->onConnect(false); // a failed sign-in changes nothing
     EXPECT_FALSE(Manager().googlePlayEnable());
+}
+
+TEST_F(SaveGameManagerTest, ClosingThePickerNeverEndsTheWaitOfAWrite) {
+    Start();
+    GamePrefs::SetMoney(1);
+    GamePrefs::ForceSave();
+    m_engine->RunFrames(1); // the first write is sent and awaited
+    GamePrefs::SetMoney(2);
+    GamePrefs::ForceSave();
+    m_cloud->onPickerClosed(CloudSaveService::Error::UserClosed);
+    EXPECT_EQ(m_reloads, 1); // whoever opened the picker gets its answer
+    EXPECT_TRUE(Manager().eventInProcess());
+    m_engine->RunFrames(3);
+    EXPECT_EQ(m_cloud->sent.size(), 1u); // nothing is sent over the first write
+    m_cloud->onFinishWrite();
+    m_engine->RunFrames(1);
+    ASSERT_EQ(m_cloud->written.size(), 2u);
+    EXPECT_EQ(m_cloud->written[1].money, 2u);
+}
+
+TEST_F(SaveGameManagerTest, ASignOutGivesUpAPickedSlotNotYetRead) {
+    Start();
+    GamePrefs::ForceSave();
+    m_engine->RunFrames(1); // a write in flight
+    m_cloud->onRead("slot-7");
+    m_signIn->onDisconnect();
+    EXPECT_EQ(m_reloads, 1); // the home page waiting on the pick is answered
+    m_cloud->onFinishWrite();
+    m_signIn->onConnect(true);
+    m_engine->RunFrames(2);
+    for (const std::string& sent : m_cloud->sent)
+        EXPECT_NE(sent, "read slot-7");
 }
 
 TEST_F(SaveGameManagerTest, WithoutACloudTheManagerKeepsCloudSavingOff) {

@@ -21,11 +21,13 @@ protected:
         MakeMovesRider([this, number] {
             GameObject* body = GameObject::Create("Body", parts->gameObject()->transform());
             head = GameObject::Create("Head", body->transform());
+            own = GameObject::Create(HelmetManager::OWN_HELMET, head->transform());
             manager->Dress(parts->gameObject(), number);
         });
     }
     HelmetManager* manager = nullptr;
     GameObject* head = nullptr;
+    GameObject* own = nullptr; // the figure's own plain helmet
 };
 
 TEST_F(HelmetTest, AHelmetSitsOnTheHeadTurnedAboutZAndRaisesTheStartHealth) {
@@ -39,6 +41,7 @@ TEST_F(HelmetTest, AHelmetSitsOnTheHeadTurnedAboutZAndRaisesTheStartHealth) {
     EXPECT_NEAR(std::abs(x.y), 1.0f, 1e-5f); // a quarter turn about z
     EXPECT_NEAR(x.z, 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(shield->Health, 1.25f);
+    EXPECT_FALSE(own->activeSelf()) << "the figure's own helmet makes way";
 }
 
 TEST_F(HelmetTest, NoHelmetOrADamagedNumberRidesBareHeadedAtAFullBar) {
@@ -51,7 +54,8 @@ TEST_F(HelmetTest, NoHelmetOrADamagedNumberRidesBareHeadedAtAFullBar) {
         MakeDressedRider(c.number);
         EXPECT_EQ(manager->CurrentHelmet(), nullptr) << c.number;
         EXPECT_EQ(manager->CurrentModel(), nullptr) << c.number;
-        EXPECT_EQ(head->transform()->childCount(), 0) << c.number;
+        EXPECT_EQ(head->transform()->childCount(), 1) << c.number;
+        EXPECT_TRUE(own->activeSelf()) << "the figure keeps its own helmet on";
         EXPECT_EQ(shield->Health, 1.0f) << c.number;
         EXPECT_EQ(log.Contains(LogLevel::Error, "HelmetManager"), c.logged) << c.number;
         Object::DestroyImmediate(parts->gameObject());

@@ -26,6 +26,17 @@ MotorcycleTables LoadShipped() {
     return tables ? *tables : MotorcycleTables{};
 }
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST(MotorcycleTablesTest, ShippedContentLoadsWithoutAnError) {
     const MotorcycleTables tables = LoadShipped();
     ASSERT_EQ(tables.motorcycles.size(), 10u);
@@ -171,15 +182,17 @@ TEST(MotorcycleTablesLoaderTest, EachBadFieldIsNamedWithItsReason) {
 }
 
 TEST(MotorcycleTablesLoaderTest, AFileThatIsNotTablesIsRefusedWhole) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string deep = R"({"motorcycles": )" + Nested(87000) + "}";
+    const std::pair<std::string, const char*> cases[] = {
+        {deep, "motorcycles.json: (file): nests objects and lists deeper than 64 levels"},
         {"{\"motorcycles\": [", "motorcycles.json: (file): is not valid JSON"},
         {"[]", "motorcycles.json: (file): must be an object"},
         {"{\"helmets\": []}", "motorcycles.json: motorcycles: missing"},
     };
     for (const auto& [text, error] : cases) {
         MotorcycleTablesLoader loader;
-        EXPECT_FALSE(loader.LoadText(text, "motorcycles.json").has_value()) << text;
-        ASSERT_FALSE(loader.Errors().empty()) << text;
+        EXPECT_FALSE(loader.LoadText(text, "motorcycles.json").has_value()) << text.substr(0, 40);
+        ASSERT_FALSE(loader.Errors().empty()) << text.substr(0, 40);
         EXPECT_EQ(loader.Errors().front(), error);
     }
 }

@@ -97,7 +97,11 @@ TEST_F(PlayerCrashTest, ACrashCostsHealthSpeedAndHeadingUnlessProtected) {
         EXPECT_FLOAT_EQ(player->CrashSteer(), c.crashSteer);
         EXPECT_EQ(player->CrashOn(), c.crashWindow);
         EXPECT_EQ(hazardCollider->enabled(), c.kind != PlayerHazardKind::Obstacle);
-        std::vector<std::string> calls = {"CrashSound", "CrashStat", "CrashAchievement 10"};
+        EXPECT_TRUE(progress.crash) << "the race's statistics flag is raised";
+        EXPECT_EQ(progress.crashSteps, Player::CRASH_ACHIEVEMENT_STEPS) << "the crash achievement moves on";
+        progress.crash = false;
+        progress.crashSteps = 0;
+        std::vector<std::string> calls = {"CrashSound"};
         if (c.crashWindow) {
             calls.push_back("Blink 1");
             EXPECT_TRUE(shield->DisableDamage());

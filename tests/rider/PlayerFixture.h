@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -100,8 +101,10 @@ protected:
             box->SetSize({0.8f, 1.2f, 2.0f});
             box->SetCenter({0.0f, 0.8f, 0.0f}); // clear of the road, which it would otherwise push against
             agent = go->AddComponent<NavMeshAgent>();
-            presentation = go->AddComponent<PlayerPresentationRecorder>();
-            model = go->AddComponent<RiderModelRecorder>();
+            if (withRecorders) {
+                presentation = go->AddComponent<PlayerPresentationRecorder>();
+                model = go->AddComponent<RiderModelRecorder>();
+            }
             engine = go->AddComponent<PlayerEngine>();
             engine->upgrades = TestRows();
             jump = go->AddComponent<PlayerJump>();
@@ -115,6 +118,7 @@ protected:
             navMesh = go->AddComponent<PlayerNavMesh>();
             roadIndex = go->AddComponent<PlayerRoadIndex>();
             player = go->AddComponent<Player>();
+            if (dress) dress(*go);
         }
         Frame(0.0f);
         Game::SetStatus(GameStatus::Playing);
@@ -133,6 +137,11 @@ protected:
     /// The effects asked for since the last call.
     Effects TakeActions() { return std::exchange(presentation->actions, {}); }
     std::vector<std::string> TakeCalls() { return std::exchange(presentation->calls, {}); }
+
+    /// Without the recorders the rider talks to the real parts a test adds in `dress`.
+    bool withRecorders = true;
+    /// Adds parts to the rider before any of them wakes.
+    std::function<void(GameObject&)> dress;
 
 public: // read by the cases of table-driven tests too
     FixedRiderProgress& progress = RiderProgress::StandIn();

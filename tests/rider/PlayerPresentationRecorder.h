@@ -6,14 +6,19 @@
 
 #include "engine/Component.h"
 #include "rider/IPlayerEffects.h"
-#include "rider/IPlayerPresentation.h"
+#include "rider/IPlayerSound.h"
+#include "rider/IRiderModel.h"
 
 namespace zorbel {
 
-/// A test's recorder of what the rider asks of its model, sound, statistics, achievements and effects: every
-/// call ("Blink 1", "Land", "CrashSound", "Audio <event>", "CrashStat", "CrashAchievement 10") and every
-/// effect, so tests can check what was asked.
-class PlayerPresentationRecorder : public Component, public IPlayerPresentation, public IPlayerEffects {
+/// A test's recorder of what the rider controller asks of its model, sound and effects: every call ("Blink
+/// 1", "Land", "CrashSound", "Audio <event>", "NitroSound 1", "PhysicItemEvent") and every effect, so tests
+/// can check what was asked. Put it before a RiderModelRecorder and the rider talks to this one. (The crash
+/// flag and the achievements' steps go to the rider's progress, RiderProgress::StandIn() in tests.)
+class PlayerPresentationRecorder : public Component,
+                                   public IRiderModel,
+                                   public IPlayerSound,
+                                   public IPlayerEffects {
 public:
     /// Every presentation call, in order.
     std::vector<std::string> calls;
@@ -24,13 +29,17 @@ public:
 
     void SetBlinking(bool on) override { Note(on ? "Blink 1" : "Blink 0"); }
     void SetLand() override { Note("Land"); }
+    void PlayerDied() override { Note("PlayerDied"); }
+    void Resurrect() override { Note("Resurrect"); }
     void PlayCrashSound() override { Note("CrashSound"); }
     void PostAudioEvent(const std::string& event) override { Note("Audio " + event); }
-    void SetCrashStat() override { Note("CrashStat"); }
-    void AdvanceCrashAchievement(int steps) override { Note("CrashAchievement " + std::to_string(steps)); }
+    void SetNitroSound(bool on) override { Note(on ? "NitroSound 1" : "NitroSound 0"); }
+    void CallPhysicItemEvent() override { Note("PhysicItemEvent"); }
+    float EnginePitch() const override { return 1.0f; }
     void CallAction(PlayerParticlesActions action, bool excit) override {
         if (actions.size() < maxEntries) actions.emplace_back(action, excit);
     }
+    void StopAll() override { Note("StopAllEffects"); }
 
 private:
     void Note(std::string call) {

@@ -44,6 +44,8 @@ public:
     void CallAction(PlayerParticlesActions action, bool excit) override {
         actions.emplace_back(action, excit);
     }
+    void StopAll() override { ++stopAllCalls; }
+    float MinSpeedRoadEdgeActive() const override { return minSpeedRoadEdgeActive; }
 
     bool controlsEnable = true;
     bool accelerate = false;
@@ -65,6 +67,9 @@ public:
 
     /// Every effect asked for, in order: the action and whether it was a stop.
     std::vector<std::pair<PlayerParticlesActions, bool>> actions;
+    /// How often every effect was stopped at once.
+    int stopAllCalls = 0;
+    float minSpeedRoadEdgeActive = DEFAULT_MIN_SPEED_ROAD_EDGE;
 };
 
 } // namespace zorbel

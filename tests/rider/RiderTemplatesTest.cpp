@@ -12,6 +12,17 @@
 namespace zorbel {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST(RiderTemplatesTest, ShippedRidersLoadAndDiffer) {
     LogCapture log;
     RiderTemplates riders = RiderTemplates::Load(std::string(ZORBEL_CONTENT_DIR) + "/riders.json");
@@ -37,10 +48,12 @@ TEST(RiderTemplatesTest, TunablesReachTheRiderTemplate) {
 
 TEST(RiderTemplatesTest, BadFilesAreRefusedWithTheFieldAndTheReason) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     for (const Case& c : {
+             Case{R"({"riders": )" + Nested(87000) + "}",
+                  "riders.json: (file): nests objects and lists deeper than 64 levels"},
              Case{"not json", "riders.json: riders: expected"},
              Case{R"({"riders": []})", "riders.json: riders: expected"},
              Case{R"({"riders": {"Otto": 3}})", "riders.json: riders.Otto: must be an object"},
@@ -54,7 +67,7 @@ TEST(RiderTemplatesTest, BadFilesAreRefusedWithTheFieldAndTheReason) {
          }) {
         LogCapture log;
         RiderTemplates riders = RiderTemplates::Parse(c.text, "riders.json");
-        ASSERT_FALSE(riders.errors().empty()) << c.text;
+        ASSERT_FALSE(riders.errors().empty()) << c.text.substr(0, 40);
         EXPECT_EQ(riders.errors().front().rfind(c.error, 0), 0u) << riders.errors().front();
         EXPECT_TRUE(riders.characters().empty()) << "a bad file changes no rider";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "keep their built-in handling"));

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "rider/IRiderPickup.h"
+#include "rider/RiderProgress.h"
 #include "rider/ShieldParticle.h"
 
 namespace zorbel::ridertest {
@@ -144,8 +145,9 @@ TEST_F(ShieldTest, DeathByZeroHealthThrowsTheRiderAndBroadcastsHalfASecondLater)
     EXPECT_FALSE(collider->enabled());
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(bus.events, (std::vector<std::string>{"GameLost"}));
-    EXPECT_EQ(TakeModelCalls(),
-              (std::vector<std::string>{"StopAllEffects", "Ragdoll", "PlayerDied", "DeathAchievement 10"}));
+    EXPECT_EQ(parts->stopAllCalls, 1);
+    EXPECT_EQ(TakeModelCalls(), (std::vector<std::string>{"Ragdoll", "PlayerDied"}));
+    EXPECT_EQ(RiderProgress::StandIn().deathSteps, PlayerShield::DEATH_ACHIEVEMENT_STEPS);
     const float rad = 10.0f * 3.14159265f / 180.0f;
     EXPECT_NEAR(model->ragdollForce.x, 0.0f, 1e-3f);
     EXPECT_NEAR(model->ragdollForce.y, 250.0f * std::cos(rad), 1e-3f);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ScoringFixture.h"
 
 #include "items/CoinItem.h"
@@ -59,6 +61,13 @@ TEST_F(MoneyTest, NegativeMoneyIsRefused) {
     EXPECT_EQ(money->MoneyInGame(), 7u);
 }
 
+TEST_F(MoneyTest, TheRunsCoinsStopAtTheirEndInsteadOfWrapping) {
+    StartRace();
+    for (int i = 0; i < 3; ++i)
+        money->AddMoney(std::numeric_limits<int>::max());
+    EXPECT_EQ(money->MoneyInGame(), std::numeric_limits<std::uint32_t>::max());
+}
+
 TEST_F(MoneyTest, RunningOutOfTimeLosesTheRunsCoins) {
     StartRace();
     GamePrefs::SetMoney(100);
@@ -77,12 +86,15 @@ TEST_F(MoneyTest, FinishingBanksTheCoinsAndAwardsTheCoinSkullWhenTheGoalIsMet) {
         std::uint64_t bank;
         bool skull;
         int achievements;
+        std::uint64_t banked;
     };
+    constexpr std::uint64_t FULL = std::numeric_limits<std::uint64_t>::max();
     const Case cases[] = {
-        {"goal-met", 30, 30, 0, true, 0},
-        {"goal-missed", 29, 30, 0, false, 0},
-        {"no-goal", 0, -1, 0, true, 0},
-        {"rich", 20, 100, 49990, false, 1},
+        {"goal-met", 30, 30, 0, true, 0, 30},
+        {"goal-missed", 29, 30, 0, false, 0, 29},
+        {"no-goal", 0, -1, 0, true, 0, 0},
+        {"rich", 20, 100, 49990, false, 1, 50010},
+        {"a full purse stays full", 770, 100, FULL, true, 1, FULL},
     };
     StartRace();
     for (const Case& c : cases) {
@@ -95,7 +107,7 @@ TEST_F(MoneyTest, FinishingBanksTheCoinsAndAwardsTheCoinSkullWhenTheGoalIsMet) {
         GamePrefs::SetLastSkullCoin(!c.skull);
         money->AddMoney(c.coins);
         Hermes::Broadcast(HermesEvent::LevelDone);
-        EXPECT_EQ(GamePrefs::Money(), c.bank + std::uint64_t(c.coins));
+        EXPECT_EQ(GamePrefs::Money(), c.banked);
         EXPECT_EQ(GamePrefs::GetLevelBestCoin(c.level), std::uint64_t(c.coins));
         EXPECT_EQ(GamePrefs::GetLevelSkull(c.level, SkullType::Coin), c.skull);
         EXPECT_EQ(GamePrefs::lastSkullCoin(), c.skull);

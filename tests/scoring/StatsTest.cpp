@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ScoringFixture.h"
 
 namespace zorbel::scoringtest {
@@ -142,6 +144,10 @@ TEST_F(ScoringTest, TheDistanceRiddenKeepsEveryFractionOfAMetre) {
         {"crawling at 60 frames a second", 0, 0.5f, 600, 1.0f / 60.0f, 5},
         {"a long odometer, beyond float precision", 33554432, 3.0f, 60, 1.0f / 60.0f, 33554435},
         {"plain riding", 100, 40.0f, 4, 0.25f, 140},
+        {"an odometer at its end stays there", std::numeric_limits<std::uint64_t>::max() - 10, 40.0f, 4,
+         0.25f, std::numeric_limits<std::uint64_t>::max()},
+        {"a long odometer, beyond double precision", (std::uint64_t{1} << 60) + 1, 3.0f, 60, 1.0f / 60.0f,
+         (std::uint64_t{1} << 60) + 4},
     };
     StartRace();
     const PlayerMotocycle ship = GamePrefs::SelectedShip();

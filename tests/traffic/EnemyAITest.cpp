@@ -93,10 +93,69 @@ TEST_F(EnemyAITest, OnAnOuterLaneItNeverTriesTheOutsideAndBrakesWhenBoxedIn) {
     EXPECT_FLOAT_EQ(r.brakes.front(), ahead->Speed());
     EXPECT_EQ(a->AI()->State(), EnemyAI::AIState::Brake);
     Frames(90, 1.0f / 30.0f);
-    EXPECT_EQ(a->AI()->State(), EnemyAI::AIState::Brake) << "nothing leaves the brake state";
+    EXPECT_EQ(a->AI()->State(), EnemyAI::AIState::Brake) << "it stays braked while the other is close ahead";
     EXPECT_FLOAT_EQ(a->Speed(), ahead->Speed());
     EXPECT_EQ(r.left + r.right, 0);
     EXPECT_EQ(Effects(*a).actions.back(), EnemyParticlesAction::Break);
+}
+
+TEST_F(EnemyAITest, ABrakedVehicleDrivesOnOnceNothingDrivenIsCloseAhead) {
+    // Braked behind a slower vehicle, boxed in as above; then that vehicle leaves the road, or a standing
+    // barrier is what the braked one finds in front of it instead.
+    for (const bool barrier : {false, true}) {
+        GameObstacle::onStage->clear();
+        Enemy* a = Place(*fast, RailType::Left, 40);
+        Enemy* ahead = Place(*slow, RailType::Left, 44);
+        Place(*slow, RailType::Center, 42);
+        Record& r = Watch(a);
+        int released = 0;
+        a->AI()->onFinishBrake.Add([&released] { ++released; });
+        int reports = 0;
+        a->AI()->onStaticObjectCollision.Add([&reports](Vector3) { ++reports; });
+        for (int i = 0; i < 200 && a->AI()->State() != EnemyAI::AIState::Brake; ++i)
+            Frame(1.0f / 30.0f);
+        ASSERT_EQ(a->AI()->State(), EnemyAI::AIState::Brake);
+
+        GameObject* block = GameObject::Create("Barrier");
+        GameObstacle standing;
+        if (barrier) {
+            block->transform()->SetPosition(ahead->transform()->position());
+            standing.gameObject = block;
+            standing.rail = RailType::Left;
+            standing.Initialize();
+            GameObstacle::AddToStage(&standing);
+        }
+        ahead->gameObject()->SetActive(false);
+        Frames(3, 1.0f / 30.0f);
+        EXPECT_NE(a->AI()->State(), EnemyAI::AIState::Brake) << barrier;
+        EXPECT_EQ(released, 1) << barrier;
+        EXPECT_FLOAT_EQ(a->Speed(), a->MaxSpeed()) << "back to its own speed, never stopped dead";
+        EXPECT_EQ(reports > 0, barrier) << "a barrier ahead is met by the standing-obstacle rule";
+        EXPECT_EQ(r.left + r.right, 0);
+        GameObstacle::RemoveFromStage(&standing);
+        for (Enemy* e : GameObject::FindObjectsOfType<Enemy>())
+            e->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(EnemyAITest, BrakingHardBehindACrawlerNeverGoesBackwards) {
+    // Two vehicles take the centre lane on the same frame, side by side: the fast one finds the crawling
+    // one just ahead on its new lane, closer than 0.3 x the comfort distance, and brakes to its speed - 5.
+    Enemy* crawler = Place(*slow, RailType::Left, 40);
+    crawler->transform()->SetPosition(crawler->transform()->position() + Vector3(0.0f, 0.0f, 2.0f));
+    crawler->SetSpeed(3.0f);
+    Place(*slow, RailType::Left, 43)->SetSpeed(0.0f);
+    Enemy* a = Place(*fast, RailType::Right, 40);
+    Place(*slow, RailType::Right, 43)->SetSpeed(0.0f);
+    Record& r = Watch(a);
+    Record& c = Watch(crawler);
+    Frames(2, 1.0f / 30.0f);
+    ASSERT_EQ(c.right, 1) << "the crawler moved over";
+    ASSERT_EQ(r.left, 1) << "and so did the fast one";
+    ASSERT_FALSE(r.brakes.empty());
+    for (float brake : r.brakes)
+        EXPECT_GE(brake, 0.0f);
+    EXPECT_GE(a->Speed(), 0.0f);
 }
 
 TEST_F(EnemyAITest, WithNothingAheadItNeverChangesLane) {

@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "TrafficFixture.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
+#include "road/RoadBuilder.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "traffic/DisableEnemySpawner.h"
 #include "traffic/EnableEnemySpawner.h"
 #include "traffic/TriggerEnemySpanerChange.h"
@@ -100,7 +108,7 @@ TEST_F(EnemyTest, EveryLifeStartsAfresh) {
     e->GroundSampler()->SetEnabled(false);
     e->GetComponent<TestCrash>()->SetEnabled(false);
     e->gameObject()->SetActive(false);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
+    EXPECT_FALSE(e->engineAudioSource->enabled());
     e->gameObject()->SetActive(true);
     EXPECT_EQ(e->AI()->State(), EnemyAI::AIState::Move);
     EXPECT_FALSE(e->AI()->RandomChangeEnabled());
@@ -108,7 +116,7 @@ TEST_F(EnemyTest, EveryLifeStartsAfresh) {
     EXPECT_TRUE(e->GroundSampler()->enabled());
     EXPECT_TRUE(e->AI()->enabled());
     EXPECT_TRUE(e->GetComponent<TestCrash>()->enabled());
-    EXPECT_TRUE(e->engineAudioSource.enabled);
+    EXPECT_TRUE(e->engineAudioSource->enabled());
     e->Initialize(40, 2, 0.0f, -1.0f, -1.0f);
     EXPECT_FLOAT_EQ(e->Speed(), car->maxSpeed * SPEED_SCALE);
 }
@@ -135,15 +143,15 @@ TEST_F(EnemyTest, EngineFallsSilentOnTheRacesEndingEvents) {
     Enemy* e = Place(*car, RailType::Center, 40);
     Enemy* pooled = Place(*car, RailType::Left, 40);
     pooled->gameObject()->SetActive(false);
-    ASSERT_TRUE(e->engineAudioSource.enabled);
+    ASSERT_TRUE(e->engineAudioSource->enabled());
     Hermes::Broadcast(HermesEvent::PlayerDied, DeathCause::ZeroHealth);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
-    e->engineAudioSource.enabled = true;
+    EXPECT_FALSE(e->engineAudioSource->enabled());
+    e->engineAudioSource->SetEnabled(true);
     Hermes::Broadcast(HermesEvent::PlayerResurrect);
-    EXPECT_FALSE(e->engineAudioSource.enabled) << "stays off after a resurrection";
-    e->engineAudioSource.enabled = true;
+    EXPECT_FALSE(e->engineAudioSource->enabled()) << "stays off after a resurrection";
+    e->engineAudioSource->SetEnabled(true);
     Hermes::Broadcast(HermesEvent::LevelDone);
-    EXPECT_FALSE(e->engineAudioSource.enabled);
+    EXPECT_FALSE(e->engineAudioSource->enabled());
 }
 
 TEST_F(EnemyTest, TurnSignalsBrakeLightsAndTheExplosionSound) {
@@ -159,6 +167,31 @@ TEST_F(EnemyTest, TurnSignalsBrakeLightsAndTheExplosionSound) {
     EXPECT_FLOAT_EQ(e->Speed(), e->MaxSpeed());
     Effects(*e).CallAction(EnemyParticlesAction::ExplosionDestroy);
     EXPECT_EQ(e->ExplosionsPosted(), 1);
+}
+
+TEST_F(EnemyTest, TheHornSoundsOnceAsTheDriverStartsBrakingAndTheExplosionIsHeardAtTheRider) {
+    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
+    audio.clips().Add(AudioClip::FromSamples("beep", std::vector<std::int16_t>(4410, 1000), 1, 44100));
+    for (const char* name : {"horn", "boom"}) {
+        AudioEventBank::Event event;
+        event.name = name;
+        event.clips = {"beep"};
+        audio.events().Add(event);
+    }
+    std::vector<std::pair<std::string, GameObject*>> posted;
+    auto heard = audio.onPosted.Subscribe(
+        [&posted](const std::string& name, GameObject* on) { posted.emplace_back(name, on); });
+    car->hornEvent = "horn";
+    car->explosionEvent = "boom";
+    Enemy* e = Place(*car, RailType::Center, 40);
+    for (int i = 0; i < 5; ++i)
+        e->AI()->onBrake(7.0f); // a driver braking brakes frame after frame
+    e->AI()->onFinishBrake();
+    e->AI()->onBrake(6.0f);
+    Effects(*e).CallAction(EnemyParticlesAction::ExplosionDestroy);
+    const std::vector<std::pair<std::string, GameObject*>> expected = {
+        {"horn", e->gameObject()}, {"horn", e->gameObject()}, {"boom", Player::instance->gameObject()}};
+    EXPECT_EQ(posted, expected);
 }
 
 TEST_F(EnemyTest, AWreckStandsStill) {
@@ -196,6 +229,76 @@ TEST_F(SlopedEnemyTest, GroundSamplesGiveThePitchAndTheVehicleKeepsToTheSurface)
         << "the body leans into the slope";
     const Vector3 p = e->transform()->position();
     EXPECT_NEAR(p.y, p.z * 0.1f, 0.3f) << "on the surface, not where it was dropped";
+}
+
+// A bend like the levels' (about 290 m of radius): its surface and navigation mesh reach the verges' outer
+// edges, VERGE_OUTER either side of the centre rail, and no further.
+class BendEnemyTest : public TrafficTest {
+protected:
+    static constexpr float TURN_PER_POINT = 1.6f;
+    static constexpr int BEND_POINTS = 120;
+
+    void SetUp() override {
+        {
+            Engine::BuildScope scope;
+            GameObject* go = GameObject::Create("Road");
+            go->SetLayer(LayerMask::NameToLayer("Road"));
+            road = go->AddComponent<Road>();
+            road->rails =
+                RoadBuilder::MakeCurvedRails(Vector3::zero, 0.0f, TURN_PER_POINT, LANE, BEND_POINTS);
+            std::vector<Vector3> vertices;
+            std::vector<NavMeshPolygon> polygons;
+            Mesh surface;
+            const auto& centre = (*road->rails)[1].points;
+            for (std::size_t i = 0; i < centre.size(); ++i) {
+                const Vector3 right = ((*road->rails)[2].points[i] - centre[i]).normalized();
+                vertices.push_back(centre[i] - right * VERGE_OUTER);
+                vertices.push_back(centre[i] + right * VERGE_OUTER);
+            }
+            for (int i = 0; i + 1 < BEND_POINTS; ++i) {
+                const int a = i * 2;
+                polygons.push_back({{a, a + 2, a + 3, a + 1}, NavMesh::WALKABLE_AREA});
+                for (int v : {a, a + 2, a + 3, a, a + 3, a + 1})
+                    surface.triangles.push_back(static_cast<std::uint32_t>(v));
+            }
+            surface.vertices = vertices;
+            ASSERT_TRUE(go->AddComponent<NavMeshSurface>()->Build(vertices, polygons));
+            go->AddComponent<MeshCollider>()->SetSharedMesh(surface);
+        }
+        MakePlayer({0.0f, 0.0f, -30.0f});
+        Player::controlsEnable = false;
+        car = MakeTemplate("Car");
+    }
+
+    /// How far `p` lies from the centre rail's line, across the road.
+    float OffCentre(const Vector3& p) const {
+        const auto& centre = (*road->rails)[1].points;
+        float best = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i + 1 < centre.size(); ++i) {
+            const Vector3 a(centre[i].x, 0.0f, centre[i].z), b(centre[i + 1].x, 0.0f, centre[i + 1].z);
+            const Vector3 flat(p.x, 0.0f, p.z);
+            const float t = Mathf::Clamp01(Vector3::Dot(flat - a, b - a) / (b - a).sqrMagnitude());
+            best = std::min(best, Vector3::Distance(flat, a + (b - a) * t));
+        }
+        return best;
+    }
+
+    Enemy* car = nullptr;
+};
+
+TEST_F(BendEnemyTest, LaneChangesInQuickSuccessionDoNotCutTheBendOffTheRoad) {
+    // Each change aims twenty points further on: two before the first is reached aim 46 points (370 m) ahead,
+    // a straight line across the inside of the bend.
+    Enemy* e = Place(*car, RailType::Left, 5);
+    e->Path().UpdateIndex(e->transform()->position(), EnemyAI::CHANGE_RAIL_OFFSET, RailType::Center);
+    e->Path().UpdateIndex(e->transform()->position(), EnemyAI::CHANGE_RAIL_OFFSET, RailType::Right);
+    float worst = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        Frame(1.0f / 30.0f);
+        worst = std::max(worst, OffCentre(e->transform()->position()));
+    }
+    EXPECT_LE(worst, VERGE_OUTER + 0.05f) << "held on the road and its verges";
+    EXPECT_GT(e->Path().CurrentIndex(), 46) << "it got to the point it aimed at and went on";
 }
 
 // The three trigger volumes answer only the rider.

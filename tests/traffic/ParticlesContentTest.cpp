@@ -19,6 +19,17 @@ protected:
     TrafficEffectsLoader loader;
 };
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST_F(TrafficEffectsContent, TheShippedFileIsCleanAndCoversEveryWorldAndEffect) {
     TrafficEffects fx = loader.LoadFile(SHIPPED);
     EXPECT_TRUE(loader.Errors().empty()) << loader.Errors().front();
@@ -68,11 +79,13 @@ TEST_F(TrafficEffectsContent, EachBadFieldIsReportedAndKeepsItsBuiltInValue) {
 
 TEST_F(TrafficEffectsContent, AnUnreadableFileFallsBackToTheBuiltInLook) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {{"{ not json", "fx.json: file: is not valid JSON"},
-                          {"[1, 2]", "fx.json: file: must hold an object"}};
+                          {"[1, 2]", "fx.json: file: must hold an object"},
+                          {R"({"paints": )" + Nested(87000) + "}",
+                           "fx.json: file: nests objects and lists deeper than 64 levels"}};
     for (const Case& c : cases) {
         TrafficEffects fx = loader.LoadText(c.text, "fx.json");
         EXPECT_EQ(loader.Errors(), std::vector<std::string>{c.error});

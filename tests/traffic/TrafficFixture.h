@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../rider/PlayerFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -104,6 +105,7 @@ protected:
         go->AddComponent<Rigidbody>()->SetIsKinematic(true);
         go->AddComponent<TestCrash>();
         go->AddComponent<TestEffects>();
+        enemy->engineAudioSource = go->AddComponent<AudioSource>();
         return enemy;
     }
 

@@ -19,11 +19,24 @@ Json ValidFile() {
                                 {"spawnSize", 20},
                                 {"maxSpeed", 16},
                                 {"yawDamp", 5},
-                                {"confortDistance", 40}}})}};
+                                {"confortDistance", 40},
+                                {"crashSpeed", 0.9},
+                                {"crashDistance", 16}}})}};
     Json file = {{"worlds", Json::object()}};
     for (std::string_view w : TrafficTables::WORLDS)
         file["worlds"][std::string(w)] = world;
     return file;
+}
+
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
 }
 
 TEST(TrafficTables, TheShippedFileLoadsWithEveryWorld) {
@@ -50,6 +63,9 @@ TEST(TrafficTables, FieldsAreReadAndOptionalOnesKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(city.kinds[1].confortDistance, 40.0f);
     EXPECT_FLOAT_EQ(city.kinds[0].yawDamp, 10.0f);
     EXPECT_FLOAT_EQ(city.kinds[0].damage, 0.5f);
+    EXPECT_FLOAT_EQ(city.kinds[1].crashSpeed, 0.9f);
+    EXPECT_FLOAT_EQ(city.kinds[1].crashDistance, 16.0f);
+    EXPECT_FLOAT_EQ(city.kinds[0].crashSpeed, TrafficKindRow{}.crashSpeed);
 }
 
 TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
@@ -74,6 +90,8 @@ TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
         {"/worlds/moon", Json::object(), "traffic.json: worlds.moon: unknown world"},
         {"/worlds/desert/kinds/0/damage", "high",
          "traffic.json: worlds.desert.kinds[0].damage: must be a number"},
+        {"/worlds/snow/kinds/1/crashSpeed", 0,
+         "traffic.json: worlds.snow.kinds[1].crashSpeed: must be more than 0"},
     };
     for (const Case& c : cases) {
         Json file = ValidFile();
@@ -93,6 +111,9 @@ TEST(TrafficTables, EveryProblemIsNamedByFileAndField) {
     EXPECT_EQ(loader.Errors(), expected);
     EXPECT_FALSE(loader.LoadText("{ not json", "traffic.json"));
     EXPECT_EQ(loader.Errors(), std::vector<std::string>{"traffic.json: file: is not valid JSON"});
+    EXPECT_FALSE(loader.LoadText(R"({"worlds": )" + Nested(87000) + "}", "traffic.json"));
+    EXPECT_EQ(loader.Errors(),
+              std::vector<std::string>{"traffic.json: file: nests objects and lists deeper than 64 levels"});
 }
 
 TEST(TrafficTables, ABrokenOrMissingFileFallsBackToTheBuiltInTraffic) {

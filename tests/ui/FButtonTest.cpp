@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/BaseButton.h"
 #include "ui/FButton.h"
@@ -32,6 +34,13 @@ protected:
     void Click(float x = 150, float y = 150) {
         events->Process({P(0, x, y)});
         events->Process({});
+    }
+    /// Enter pressed and let go this frame, before the frame runs (a Frame or Run follows).
+    void Submit() {
+        Input::BeginFrame(STEP);
+        Input::state().Feed(KeyEvent{KeyCode::Return, true});
+        Input::state().Feed(KeyEvent{KeyCode::Return, false});
+        events->Navigate(Input::reading(), STEP);
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -110,6 +119,50 @@ TEST_F(FButtonTest, BaseButtonRaisesItsEventThenItsHook) {
     EXPECT_EQ(log, (std::vector<std::string>{"event", "OnClick"}));
     EXPECT_FALSE(base->animationActive());
     EXPECT_EQ(go->transform()->localScale(), Vector3(1, 1, 1));
+}
+
+TEST_F(FButtonTest, ASubmitBouncesAndPressesExactlyAsAClickDoes) {
+    GameObject* go = Element("Garage", {0, 0}, {500, 100}, {200, 100});
+    go->AddComponent<Image>();
+    auto* submitted = go->AddComponent<CountingButton>();
+    Frame(STEP);
+    ASSERT_TRUE(events->SetSelectedGameObject(go));
+    Submit(); // Garage, by Enter
+    Click();  // Play, by a finger, in the same frame
+    for (int i = 0; i < 40; ++i) {
+        Frame(STEP);
+        SCOPED_TRACE(i);
+        ASSERT_EQ(submitted->presses, button->presses);
+        ASSERT_EQ(go->transform()->localScale(), button->transform()->localScale());
+    }
+    EXPECT_EQ(submitted->presses, 1);
+    // The click took the focus to Play: the next Enter is Play's.
+    Submit();
+    Run(30);
+    EXPECT_EQ(button->presses, 2);
+    EXPECT_EQ(submitted->presses, 1);
+    // An inert button ignores Enter as it ignores clicks.
+    button->SetInteractable(false);
+    ASSERT_EQ(events->currentSelectedGameObject(), button->gameObject());
+    Submit();
+    Run(30);
+    EXPECT_EQ(button->presses, 2);
+}
+
+TEST_F(FButtonTest, ASubmittedBaseButtonRaisesItsEventThenItsHook) {
+    GameObject* go = Element("Base", {0, 0}, {500, 100}, {200, 100});
+    go->AddComponent<Image>();
+    std::vector<std::string> log;
+    auto* base = go->AddComponent<RecordingBaseButton>();
+    base->log = &log;
+    base->m_onClick += [&] { log.push_back("event"); };
+    Frame(STEP);
+    ASSERT_TRUE(events->SetSelectedGameObject(go));
+    Submit();
+    Run(14);
+    EXPECT_TRUE(log.empty()); // the same bounce first
+    Run(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"event", "OnClick"}));
 }
 
 } // namespace

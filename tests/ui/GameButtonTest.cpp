@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiFixture.h"
+#include "ui/FButton.h"
 #include "ui/GameButton.h"
 #include "ui/UI/GameButton.h"
 
@@ -91,7 +96,53 @@ TEST_F(GameButtonTest, ThePressGrowsTheButtonAndStopsWritingAtEitherEnd) {
     EXPECT_LT(b->transform()->localScale().x, 1.5f);
 }
 
+// A key or a pad presses the button as a finger does: the same picture, colour, growth and calls; repeating
+// the state changes nothing.
+TEST_F(GameButtonTest, ADevicePressLooksAndActsLikeAFinger) {
+    HoldButton* b = Make("Gas", 1500);
+    Frame();
+    b->DevicePress(true);
+    b->DevicePress(true);
+    EXPECT_EQ(b->presses, 1);
+    EXPECT_TRUE(b->deviceHeld());
+    EXPECT_TRUE(b->held());
+    EXPECT_EQ(b->buttonImage->sprite(), down);
+    EXPECT_EQ(b->buttonImage->color(), Color::yellow);
+    EXPECT_EQ(b->animation().CurrentState, UI::GameButtonAnimation::State::Press);
+    b->DevicePress(false);
+    b->DevicePress(false);
+    EXPECT_EQ(b->releases, 1);
+    EXPECT_FALSE(b->held());
+    EXPECT_EQ(b->buttonImage->sprite(), up);
+
+    b->SetInteractable(false);
+    b->DevicePress(true);
+    EXPECT_EQ(b->presses, 1);
+    EXPECT_FALSE(b->deviceHeld());
+}
+
+// A button that goes away while held lets go, since the event system never tells a hidden button of the
+// lift; one that was not held says nothing.
+TEST_F(GameButtonTest, AHeldButtonThatGoesAwayLetsGo) {
+    HoldButton* held = Make("Held", 1500);
+    HoldButton* idle = Make("Idle", 100);
+    Frame();
+    Pointers({P(0, 1550, 150)});
+    ASSERT_TRUE(held->held());
+    held->gameObject()->SetActive(false);
+    idle->gameObject()->SetActive(false);
+    EXPECT_EQ(held->releases, 1);
+    EXPECT_FALSE(held->held());
+    EXPECT_EQ(idle->releases, 0);
+    Pointers({}); // the lift reaches nobody
+    EXPECT_EQ(held->releases, 1);
+    held->DevicePress(true);
+    EXPECT_EQ(held->presses, 1); // a hidden button can't be pressed
+}
+
 TEST_F(GameButtonTest, TheSoundIsOptional) {
+    engine().GetSystem<AudioSystem>().clips().Add(
+        AudioClip::FromSamples("brake", std::vector<std::int16_t>(44100, 1000), 1, 44100));
     HoldButton* silent = Make("Silent", 100);
     HoldButton* brake = Make("Brake", 500, "brake");
     Frame();
@@ -138,6 +189,52 @@ TEST_F(GameButtonTest, ThePanelButtonReportsPressAndReleaseAndHonoursInteractabl
     Pointers({});
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+}
+
+TEST_F(GameButtonTest, TheRaceControlsStayOutOfTheFocusUnlessOptedInAndThenASubmitTapsThem) {
+    HoldButton* gas = Make("Gas", 1500);
+    GameObject* menu = Element("Pause", {0, 0}, {800, 800}, {200, 100});
+    menu->AddComponent<Image>();
+    menu->AddComponent<FButton>();
+    Frame();
+    auto navigate = [&](std::initializer_list<InputEvent> feed) {
+        Input::BeginFrame(FRAME);
+        for (const InputEvent& e : feed)
+            Input::state().Feed(e);
+        events->Navigate(Input::reading(), FRAME);
+        Frame();
+    };
+    navigate({});
+    EXPECT_EQ(events->currentSelectedGameObject(), menu); // the hold button is no candidate
+    EXPECT_FALSE(events->SetSelectedGameObject(gas->gameObject()));
+    Pointers({P(0, 1550, 150)}); // a thumb on it doesn't take the focus either
+    Pointers({});
+    EXPECT_EQ(events->currentSelectedGameObject(), menu);
+    EXPECT_EQ(gas->presses, 1);
+    EXPECT_EQ(gas->releases, 2);
+
+    gas->navigation = Selectable::Navigation::Automatic;
+    ASSERT_TRUE(events->SetSelectedGameObject(gas->gameObject()));
+    // As in the game: the event system reads the keys in its own update, ahead of the page's buttons.
+    events->readsInput = true;
+    auto frame = [&](std::initializer_list<InputEvent> feed) {
+        Input::BeginFrame(FRAME);
+        for (const InputEvent& e : feed)
+            Input::state().Feed(e);
+        Frame();
+    };
+    frame({KeyEvent{KeyCode::Return, true}});
+    EXPECT_EQ(gas->presses, 2); // pressed at once, as by a finger, and held through its own update
+    EXPECT_EQ(gas->releases, 2);
+    EXPECT_EQ(gas->buttonImage->sprite(), down);
+    frame({KeyEvent{KeyCode::Return, false}});
+    EXPECT_EQ(gas->releases, 3); // let go in the next frame
+    EXPECT_EQ(gas->buttonImage->sprite(), up);
+    EXPECT_EQ(gas->animation().CurrentState, UI::GameButtonAnimation::State::Release);
+    events->readsInput = false;
+    navigate({});
+    EXPECT_EQ(gas->presses, 2);
+    EXPECT_EQ(gas->releases, 3);
 }
 
 } // namespace

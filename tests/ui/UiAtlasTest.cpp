@@ -16,6 +16,7 @@ TEST(UiAtlas, HoldsEverySpriteTheGameNeedsOnOneSheet) {
                               "checkbox",
                               "slider_knob",
                               "dial_ring",
+                              "focus_ring",
                               "icon_coin",
                               "icon_skull",
                               "icon_health",

@@ -11,11 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/FirstSelected.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui/BaseButton.h"
@@ -36,6 +34,14 @@ const Vector2 BOTTOM_LEFT{0, 0}, BOTTOM{0.5f, 0}, BOTTOM_RIGHT{1, 0};
 const Color GOLD_TEXT{1.0f, 0.86f, 0.3f, 1.0f};
 const Color SOFT_TEXT{0.78f, 0.84f, 1.0f, 1.0f};
 
+// The gold ring that shows which control has the keyboard-and-pad focus, `margin` units outside it.
+void FocusRing(Selectable* control, Vector2 size, float margin = 14.0f) {
+    Image* ring = F::CreateImage("Focus Ring", control->transform(), "focus_ring", CENTER, {0, 0},
+                                 size + Vector2(2 * margin, 2 * margin), GOLD_TEXT);
+    ring->SetRaycastTarget(false);
+    control->SetFocusGraphic(ring);
+}
+
 Transform* Panel(Transform* parent, const std::string& title, Vector2 anchor, Vector2 position,
                  Vector2 size) {
     Image* panel = F::CreateImage(title + " Panel", parent, "panel", anchor, position, size);
@@ -52,6 +58,7 @@ GalleryButton* PillButton(Transform* parent, const std::string& label, const std
     image->rectTransform()->SetAnchoredPosition(position + Vector2(0, -size.y * 0.5f));
     auto* button = image->gameObject()->AddComponent<GalleryButton>();
     button->label = label;
+    FocusRing(button, size);
     F::CreateText("Label", image->transform(), label, 44, CENTER, {0, 4}, size, TextAnchor::MiddleCenter,
                   Color::white, 3.5f);
     return button;
@@ -77,6 +84,7 @@ Toggle* Checkbox(Transform* parent, const std::string& label, Vector2 position, 
     check->SetRaycastTarget(false);
     auto* toggle = box->gameObject()->AddComponent<Toggle>();
     toggle->SetGraphic(check);
+    FocusRing(toggle, {64, 64}, 10.0f);
     toggle->SetIsOnWithoutNotify(on);
     F::CreateText("Label", box->transform(), label, 26, LEFT, {72, 0}, {120, 50}, TextAnchor::MiddleLeft,
                   Color::white, 2.0f)
@@ -164,14 +172,15 @@ void UiGallery::Build(Scene&) {
 
     // Left: menu buttons (bounce, then act) and round buttons.
     Transform* left = Panel(root, "BUTTONS", TOP_LEFT, {24, -136}, {540, 700});
-    Text* lastClick = F::CreateText("Last Click", left, "TAP A BUTTON", 30, BOTTOM, {0, 22}, {480, 40},
-                                    TextAnchor::MiddleCenter, SOFT_TEXT);
+    Text* lastClick = F::CreateText("Last Click", left, "TAP A BUTTON OR PRESS ENTER", 30, BOTTOM, {0, 22},
+                                    {480, 40}, TextAnchor::MiddleCenter, SOFT_TEXT);
     driver->lastClick = lastClick;
     const std::pair<const char*, const char*> pills[] = {
         {"PLAY", "green"}, {"GARAGE", "orange"}, {"SETTINGS", "blue"}, {"QUIT", "red"}};
     float y = -84;
     for (const auto& [label, hue] : pills) {
         GalleryButton* b = PillButton(left, label, hue, {0, y}, {440, 92});
+        if (y == -84) b->gameObject()->AddComponent<FirstSelected>(); // the page opens on PLAY
         b->onPress = [lastClick](const std::string& name) { lastClick->SetText("PRESSED: " + name); };
         y -= 104;
     }
@@ -185,6 +194,7 @@ void UiGallery::Build(Scene&) {
         round->rectTransform()->SetAnchoredPosition({x, 136});
         F::CreateImage("Icon", round->transform(), icon, CENTER, {0, 3}, {64, 64})->SetRaycastTarget(false);
         auto* b = round->gameObject()->AddComponent<BaseButton>();
+        FocusRing(b, {124, 124}, 12.0f);
         b->m_onClick +=
             [lastClick, icon = std::string(icon)] { lastClick->SetText("PRESSED: " + icon.substr(5)); };
         x += 150;
@@ -243,6 +253,7 @@ void UiGallery::Build(Scene&) {
     slider->SetHandleRect(knob->rectTransform());
     slider->SetValue(0.7f);
     slider->transition = Selectable::Transition::None;
+    FocusRing(slider, {460, 48}, 12.0f);
     driver->slider = slider;
     driver->sliderLabel = F::CreateText("Slider Label", centre, "VOLUME", 30, TOP_LEFT, {60, -516}, {460, 40},
                                         TextAnchor::MiddleLeft, Color::white, 2.0f);
@@ -254,24 +265,8 @@ void UiGallery::Build(Scene&) {
 
     // Right: the powers and icons in a scrolling grid.
     Transform* right = Panel(root, "POWERS & ICONS", TOP_RIGHT, {-24, -136}, {540, 700});
-    GameObject* viewport = F::CreateStretched("Viewport", right, 0.0f);
-    F::Rect(viewport)->SetOffsetMin(Vector2(24, 24));
-    F::Rect(viewport)->SetOffsetMax(Vector2(-24, -84));
-    viewport->AddComponent<RectMask>();
-    Image* catcher = viewport->AddComponent<Image>(); // catches drags between the cards
-    catcher->SetSprite(UiAtlas::Get().sprite("white"));
-    catcher->SetColor(Color(1, 1, 1, 0.0f));
-    GameObject* content = GameObject::Create("Content", viewport->transform());
-    F::Rect(content)->SetAnchors(Vector2(0, 1), Vector2(1, 1));
-    F::Rect(content)->SetPivot(Vector2(0.5f, 1));
-    F::Rect(content)->SetSizeDelta(Vector2(0, 0));
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = Vector2(150, 160);
-    grid->spacing = Vector2(12, 12);
-    grid->padding = Vector4(8, 8, 8, 8);
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 3;
-    grid->fitHeight = true;
+    GameObject* content = F::CreateScrollGrid(right, Vector2(24, 24), Vector2(-24, -84), Vector2(150, 160),
+                                              Vector2(12, 12), Vector4(8, 8, 8, 8), 3);
     const std::pair<const char*, const char*> cards[] = {
         {"icon_godhand", "GOD HAND"},  {"icon_rocket", "NITRO"},    {"icon_ufo", "UFO"},
         {"icon_teleport", "TELEPORT"}, {"icon_coin", "COINS"},      {"icon_skull", "SKULLS"},
@@ -281,11 +276,9 @@ void UiGallery::Build(Scene&) {
         {"icon_star", "STAR"},         {"icon_check", "DONE"},      {"icon_clock", "TIME"}};
     for (const auto& [icon, label] : cards)
         Card(content->transform(), icon, label);
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->SetContent(F::Rect(content));
 
-    // Bottom: the race's hold buttons, each finger its own.
+    // Bottom: the race's hold buttons, each finger its own; the race drives them from the keys, so they
+    // never take the focus.
     HoldButton(root, "Steer Left", "blue", "icon_arrow_left", BOTTOM_LEFT, {40, 36}, 170);
     HoldButton(root, "Steer Right", "blue", "icon_arrow_right", BOTTOM_LEFT, {240, 36}, 170);
     {
@@ -308,8 +301,8 @@ void UiGallery::Build(Scene&) {
     HoldButton(root, "Brake", "red", "icon_pedal_brake", BOTTOM_RIGHT, {-230, 36}, 170);
     HoldButton(root, "Accelerate", "green", "icon_pedal_accelerate", BOTTOM_RIGHT, {-40, 36}, 170);
     // The hint sits in the top bar, between the title and the counters.
-    Text* hint = F::CreateText("Hint", root, "HOLD TWO AT ONCE - DRAG THE LIST - SLIDE OFF", 20, TOP, {-90, -44},
-                               {500, 30}, TextAnchor::MiddleCenter, SOFT_TEXT, 2.0f);
+    Text* hint = F::CreateText("Hint", root, "HOLD TWO AT ONCE - DRAG THE LIST - SLIDE OFF", 20, TOP,
+                               {-90, -44}, {500, 30}, TextAnchor::MiddleCenter, SOFT_TEXT, 2.0f);
     driver->hint = hint->gameObject()->AddComponent<UI::MaskableGraphicControler>();
     TextGallery::Build(root);
 }

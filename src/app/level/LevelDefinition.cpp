@@ -46,7 +46,9 @@ bool LevelDefinition::operator==(const LevelDefinition& other) const {
     return sameLevel && world == other.world && seed == other.seed && laneSpacing == other.laneSpacing &&
            vergeWidth == other.vergeWidth && segments == other.segments && checkpoints == other.checkpoints &&
            finishDistance == other.finishDistance && sceneryDensity == other.sceneryDensity &&
-           hazards == other.hazards;
+           hazards == other.hazards && tutorial == other.tutorial && traffic == other.traffic &&
+           ramps == other.ramps && fastZones == other.fastZones && ambient == other.ambient &&
+           nightZones == other.nightZones;
 }
 
 } // namespace zorbel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/level/HazardDefinition.h"
+#include "app/level/LevelElements.h"
 #include "app/models/ModelPalette.h" // World, shared with the generated scenery
 #include "core/Level.h"
 
@@ -52,6 +53,15 @@ struct LevelDefinition {
     float sceneryDensity = 4.0f;
     /// Fixed hazards along the road, in no particular order; older level files have none.
     std::vector<HazardDefinition> hazards;
+    /// The first level's teaching set-up.
+    bool tutorial = false;
+    /// The level's own traffic over its world's.
+    LevelTraffic traffic;
+    std::vector<RampDefinition> ramps;
+    std::vector<FastZoneDefinition> fastZones;
+    std::vector<AmbientDefinition> ambient;
+    /// Only night levels use them.
+    std::vector<NightZoneDefinition> nightZones;
 
     /// What the level's models are built for: its world, by night when the level is a night level.
     ModelLook Look(Quality quality = Quality::High) const { return {world, level.isNight, quality}; }

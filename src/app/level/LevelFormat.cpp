@@ -1,5 +1,8 @@
 #include "app/level/LevelFormat.h"
 
+#include "app/level/LevelChecker.h"
+#include "app/level/LevelElementsFormat.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/math/Mathf.h"
 
@@ -16,142 +20,11 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
+using Checker = LevelChecker;
 
 constexpr int MAX_SEGMENTS = 20000;
 constexpr int MAX_CHECKPOINTS = 1000;
 constexpr int MAX_HAZARDS = 1000;
-
-std::string Number(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
-
-// Walks one document, keeping the first error and every unknown-key warning.
-class Checker {
-public:
-    Checker(std::string file, LevelLoadResult& result) : m_file(std::move(file)), m_result(result) {}
-
-    bool failed() const { return !m_result.error.empty(); }
-
-    bool Fail(const std::string& field, const std::string& reason) {
-        if (!failed()) m_result.error = m_file + ": '" + field + "' " + reason;
-        return false;
-    }
-
-    void WarnUnknown(const Json& object, const std::string& prefix,
-                     std::initializer_list<const char*> known) {
-        for (const auto& item : object.items()) {
-            bool found = false;
-            for (const char* k : known)
-                if (item.key() == k) found = true;
-            if (!found)
-                m_result.warnings.push_back(m_file + ": unknown key '" + prefix + item.key() +
-                                            "' is ignored");
-        }
-    }
-
-    // Each reader leaves `out` alone when the key is absent and `required` is false.
-    bool Bool(const Json& object, const char* key, const std::string& field, bool& out) {
-        auto it = object.find(key);
-        if (it == object.end()) return true;
-        if (!it->is_boolean()) return Fail(field, "must be true or false");
-        out = it->get<bool>();
-        return true;
-    }
-
-    bool Integer(const Json& object, const char* key, const std::string& field, std::int64_t& out,
-                 std::int64_t lo, std::int64_t hi, bool required = false) {
-        auto it = object.find(key);
-        if (it == object.end()) return required ? Fail(field, "is missing") : true;
-        if (!it->is_number_integer()) return Fail(field, "must be a whole number");
-        // Unsigned values past the signed range are out of any range we allow.
-        bool inRange;
-        std::int64_t value = 0;
-        if (it->is_number_unsigned()) {
-            auto u = it->get<std::uint64_t>();
-            inRange = u <= static_cast<std::uint64_t>(hi) && static_cast<std::int64_t>(u) >= lo;
-            value = static_cast<std::int64_t>(u);
-        } else {
-            value = it->get<std::int64_t>();
-            inRange = value >= lo && value <= hi;
-        }
-        if (!inRange)
-            return Fail(field, "must be between " + std::to_string(lo) + " and " + std::to_string(hi) +
-                                   ", not " + it->dump());
-        out = value;
-        return true;
-    }
-
-    bool Int(const Json& object, const char* key, const std::string& field, int& out, int lo, int hi) {
-        std::int64_t value = out;
-        if (!Integer(object, key, field, value, lo, hi)) return false;
-        out = static_cast<int>(value);
-        return true;
-    }
-
-    bool Float(const Json& object, const char* key, const std::string& field, float& out, float lo, float hi,
-               bool required = false) {
-        auto it = object.find(key);
-        if (it == object.end()) return required ? Fail(field, "is missing") : true;
-        if (!it->is_number()) return Fail(field, "must be a number");
-        const double value = it->get<double>();
-        if (!std::isfinite(value) || value < lo || value > hi)
-            return Fail(field,
-                        "must be between " + Number(lo) + " and " + Number(hi) + ", not " + it->dump());
-        out = static_cast<float>(value);
-        return true;
-    }
-
-    bool String(const Json& object, const char* key, const std::string& field, std::string& out,
-                std::size_t maxLength) {
-        auto it = object.find(key);
-        if (it == object.end()) return true;
-        if (!it->is_string()) return Fail(field, "must be text");
-        const auto& text = it->get_ref<const std::string&>();
-        if (text.size() > maxLength)
-            return Fail(field, "must be at most " + std::to_string(maxLength) + " characters long");
-        out = text;
-        return true;
-    }
-
-    // An optional nested object: null when absent, and a failure when present but not an object.
-    const Json* Object(const Json& parent, const char* key, const std::string& field, bool required) {
-        auto it = parent.find(key);
-        if (it == parent.end()) {
-            if (required) Fail(field, "is missing");
-            return nullptr;
-        }
-        if (!it->is_object()) {
-            Fail(field, "must be an object");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    const Json* Array(const Json& parent, const char* key, const std::string& field, bool required,
-                      std::size_t maxSize) {
-        auto it = parent.find(key);
-        if (it == parent.end()) {
-            if (required) Fail(field, "is missing");
-            return nullptr;
-        }
-        if (!it->is_array()) {
-            Fail(field, "must be a list");
-            return nullptr;
-        }
-        if (it->size() > maxSize) {
-            Fail(field,
-                 "has " + std::to_string(it->size()) + " entries (at most " + std::to_string(maxSize) + ")");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-private:
-    std::string m_file;
-    LevelLoadResult& m_result;
-};
 
 bool ReadLevelFields(Checker& c, const Json& doc, Level& level) {
     return c.Int(doc, "maxTime", "maxTime", level.maxTime, 1, 36000) &&
@@ -193,18 +66,18 @@ bool ReadRoad(Checker& c, const Json& doc, LevelDefinition& def) {
             return false;
         const float turnRadians = Mathf::Abs(s.turn) * Mathf::Deg2Rad;
         if (turnRadians > 0.0f && s.length / turnRadians < LevelFormat::MIN_TURN_RADIUS)
-            return c.Fail(field + ".turn", "bends too sharply: a radius of " +
-                                               Number(s.length / turnRadians) + " m (at least " +
-                                               Number(LevelFormat::MIN_TURN_RADIUS) + ")");
+            return c.Fail(field + ".turn",
+                          "bends too sharply: a radius of " + LevelChecker::Number(s.length / turnRadians) +
+                              " m (at least " + LevelChecker::Number(LevelFormat::MIN_TURN_RADIUS) + ")");
         if (Mathf::Abs(s.climb) > LevelFormat::MAX_GRADE * s.length)
             return c.Fail(field + ".climb", "is too steep for the length: at most " +
-                                                Number(LevelFormat::MAX_GRADE * s.length));
+                                                LevelChecker::Number(LevelFormat::MAX_GRADE * s.length));
         total += s.length;
         def.segments.push_back(s);
     }
     if (total > LevelFormat::MAX_ROAD_LENGTH)
-        return c.Fail("road.segments", "add up to " + Number(total) + " m (at most " +
-                                           Number(LevelFormat::MAX_ROAD_LENGTH) + ")");
+        return c.Fail("road.segments", "add up to " + LevelChecker::Number(total) + " m (at most " +
+                                           LevelChecker::Number(LevelFormat::MAX_ROAD_LENGTH) + ")");
     return true;
 }
 
@@ -215,7 +88,8 @@ bool ReadCourse(Checker& c, const Json& doc, LevelDefinition& def) {
         return false;
     if (def.finishDistance < 50.0f) return c.Fail("finishDistance", "must be at least 50 m from the start");
     if (def.finishDistance > total)
-        return c.Fail("finishDistance", "is past the end of the road (" + Number(total) + " m)");
+        return c.Fail("finishDistance",
+                      "is past the end of the road (" + LevelChecker::Number(total) + " m)");
 
     const Json* list = c.Array(doc, "checkpoints", "checkpoints", false, MAX_CHECKPOINTS);
     if (c.failed()) return false;
@@ -233,10 +107,10 @@ bool ReadCourse(Checker& c, const Json& doc, LevelDefinition& def) {
                 return false;
             if (cp.distance <= previous)
                 return c.Fail(field + ".distance", "must be further along the road than the one before (" +
-                                                       Number(previous) + " m)");
+                                                       LevelChecker::Number(previous) + " m)");
             if (cp.distance >= def.finishDistance)
-                return c.Fail(field + ".distance",
-                              "must come before the finish (" + Number(def.finishDistance) + " m)");
+                return c.Fail(field + ".distance", "must come before the finish (" +
+                                                       LevelChecker::Number(def.finishDistance) + " m)");
             previous = cp.distance;
             def.checkpoints.push_back(cp);
         }
@@ -320,6 +194,8 @@ std::string Pretty(const OrderedJson& value, int indent) {
 
 } // namespace
 
+static_assert(LevelFormat::MAX_FILE_BYTES == BoundedJson::MAX_BYTES);
+
 LevelLoadResult LevelFormat::Load(const std::filesystem::path& file) {
     LevelLoadResult result;
     std::error_code ec;
@@ -350,17 +226,16 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
         result.error = fileName + ": larger than 4 MiB";
         return result;
     }
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
+    BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
         // Say where it broke: the parser's own message names the byte.
-        try {
-            const Json again = Json::parse(text.begin(), text.end());
-            result.error = fileName + ": is not valid JSON" + (again.is_discarded() ? "" : "");
-        } catch (const Json::exception& e) {
-            result.error = fileName + ": is not valid JSON (" + e.what() + ")";
-        }
+        result.error =
+            fileName + ": " +
+            (parsed.problem == BoundedJson::Problem::NotJson ? "is not valid JSON (" + parsed.detail + ")"
+                                                             : parsed.Why());
         return result;
     }
+    const Json& doc = parsed.json;
     if (!doc.is_object()) {
         result.error = fileName + ": must hold one JSON object";
         return result;
@@ -369,7 +244,9 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
                             "minCombo",       "minCoins",        "minTime",    "unblockSkulls",
                             "disableEnemyAI", "maxAttempts",     "roadLength", "cameraClipingDistance",
                             "assetBundle",    "assetBundleName", "seed",       "road",
-                            "checkpoints",    "finishDistance",  "scenery",    "hazards"});
+                            "checkpoints",    "finishDistance",  "scenery",    "hazards",
+                            "tutorial",       "traffic",         "ramps",      "fastZones",
+                            "ambient",        "nightZones"});
 
     LevelDefinition def;
     const std::string stem = std::filesystem::path(fileName).stem().string();
@@ -393,7 +270,8 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
     auto parsedWorld =
         world->is_string() ? WorldFromName(world->get_ref<const std::string&>()) : std::nullopt;
     if (!parsedWorld) {
-        c.Fail("world", "must be one of Desert, Ocean, Snow, City, CityNight, not " + world->dump());
+        c.Fail("world",
+               "must be one of Desert, Ocean, Snow, City, CityNight, not " + BoundedJson::Describe(*world));
         return result;
     }
     def.world = *parsedWorld;
@@ -403,7 +281,7 @@ LevelLoadResult LevelFormat::Parse(std::string_view text, const std::string& fil
     def.seed = static_cast<std::uint32_t>(seed);
 
     if (!ReadLevelFields(c, doc, def.level) || !ReadRoad(c, doc, def) || !ReadCourse(c, doc, def) ||
-        !ReadHazards(c, doc, def))
+        !ReadHazards(c, doc, def) || !LevelElementsFormat::Read(c, doc, def))
         return result;
     if (doc.find("roadLength") == doc.end()) def.level.roadLength = def.finishDistance;
     result.definition = std::move(def);
@@ -463,6 +341,7 @@ std::string LevelFormat::Write(const LevelDefinition& def) {
         }
         doc["hazards"] = std::move(hazards);
     }
+    LevelElementsFormat::Write(def, doc);
     return Pretty(doc, 0) + "\n";
 }
 

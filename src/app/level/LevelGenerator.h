@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/level/LevelDefinition.h"
@@ -21,6 +22,29 @@ struct LevelGeneratorOptions {
     int unblockSkulls = 0;
     /// Obstacles, kill zones, holes and a meteorite along the road.
     bool hazards = true;
+    /// Times the usual number of hazards (0 to 3).
+    float hazardScale = 1.0f;
+    /// Times the usual banking into the bends (0 to 2).
+    float banking = 1.0f;
+    /// Width of the drivable verge on each side.
+    float vergeWidth = 4.0f;
+    /// Jump ramps across the road, each on a straight with drops beside and beyond its flight.
+    int ramps = 0;
+    /// Stretches of boost pads announced by the HUD's poster.
+    int fastZones = 0;
+    /// Night stretches under street lights (night levels only).
+    int nightZones = 0;
+    /// Times the traffic changes along the road, alternately busier and calmer.
+    int trafficChanges = 0;
+    /// The first level's teaching set-up.
+    bool tutorial = false;
+    /// The level's own traffic and ambient effects (changes come from trafficChanges).
+    LevelTraffic traffic;
+    std::vector<AmbientDefinition> ambient;
+    /// Goals and limits set by hand; unset, the generator's own estimates from the length.
+    std::optional<int> maxTime, minCombo, minCoins, maxAttempts;
+    std::optional<float> minTime;
+    bool disableEnemyAI = false;
 };
 
 /// Writes levels from a seed and a few knobs: the same options always give the same level.
@@ -45,6 +69,8 @@ public:
     static constexpr float METRES_PER_OBSTACLE = 700.0f;
     static constexpr float KILL_ZONE_LENGTH = 60.0f;
     static constexpr float HOLE_RADIUS = 1.2f;
+    /// Straight road a ramp needs before its foot.
+    static constexpr float RAMP_RUN_UP = 30.0f;
 };
 
 } // namespace zorbel

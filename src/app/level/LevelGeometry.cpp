@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "app/level/CenterLine.h"
@@ -17,9 +19,11 @@ namespace zorbel {
 
 namespace {
 
-// Separate random streams, so adding scenery never moves a coin.
+// Separate random streams, so adding scenery never moves a coin, nor scenery behind the start any beside
+// the race.
 constexpr std::uint64_t COIN_STREAM = 0x636f696e73ULL;
 constexpr std::uint64_t SCENERY_STREAM = 0x7363656e65ULL;
+constexpr std::uint64_t APPROACH_STREAM = 0x6170707231ULL;
 
 // Ground sits a little under the verges so the two never fight for the same pixels, and falls away from the
 // road so that it stays under any other stretch of road it reaches.
@@ -43,6 +47,23 @@ float GroundReach(const std::vector<RoadFrame>& frames, std::size_t k, float sid
 // The ground's height below the road's centre height at `lateral` metres beyond the verge.
 float GroundDrop(float beyondVerge) {
     return GROUND_DROP + GROUND_FALL * Mathf::Clamp01(beyondVerge / LevelGeometry::GROUND_WIDTH);
+}
+
+// How far the shore reaches beyond the verge where the ground reaches `reach`: its own width, but always
+// short of the ground's end, so the water beyond keeps some width.
+float ShoreReach(float reach, float shoreWidth) {
+    return Mathf::Min(shoreWidth, Mathf::Max(reach - 1.0f, reach * 0.5f));
+}
+
+// The start's frame carried `distance` metres straight back along its heading, level and unbanked.
+RoadFrame BehindStart(const RoadFrame& start, float distance) {
+    RoadFrame f;
+    f.forward = Vector3(start.forward.x, 0.0f, start.forward.z).normalized();
+    f.flatRight = start.flatRight;
+    f.right = start.flatRight;
+    f.up = Vector3::up;
+    f.position = start.position - f.forward * distance;
+    return f;
 }
 
 RoadPlacement Place(const CenterLine& line, float distance) {
@@ -121,29 +142,42 @@ void Strip(RoadMeshBuilder& mesh, const std::vector<RoadFrame>& frames, const st
     }
 }
 
-void BuildChunks(const std::vector<RoadFrame>& frames, const std::vector<float>& stations, LevelGeometry& g) {
+// A band of ground on one side between two edges, inner first: faces up from either side.
+void GroundBand(RoadMeshBuilder& mesh, float side, const Vector3& pIn, const Vector3& qIn,
+                const Vector3& pOut, const Vector3& qOut) {
+    if (side < 0.0f)
+        mesh.Quad(pOut, qOut, qIn, pIn);
+    else
+        mesh.Quad(pIn, qIn, qOut, pOut);
+}
+
+// The meshes of the road over `frames` (in the direction of travel), cut into chunks; names start with
+// `prefix`.
+void BuildChunks(const std::vector<RoadFrame>& frames, const std::vector<float>& stations,
+                 const LevelGeometry& g, const std::string& prefix, std::vector<RoadChunk>& out) {
     const float hw = g.roadHalfWidth, outer = g.roadHalfWidth + g.vergeWidth;
     const std::size_t perChunk =
         static_cast<std::size_t>(LevelGeometry::CHUNK_LENGTH / LevelGeometry::STATION_SPACING);
     for (std::size_t first = 0; first + 1 < stations.size(); first += perChunk) {
         const std::size_t last = std::min(first + perChunk, stations.size() - 1);
-        const int index = static_cast<int>(g.chunks.size());
+        const int index = static_cast<int>(out.size());
         RoadChunk chunk;
         chunk.startDistance = stations[first];
         chunk.endDistance = stations[last];
 
-        RoadMeshBuilder road(Log::Cat("road-", index));
+        RoadMeshBuilder road(Log::Cat(prefix, "road-", index));
         Strip(road, frames, stations, first, last, -hw, hw, 2.0f * hw);
         chunk.road = road.Finish();
 
-        RoadMeshBuilder verges(Log::Cat("verges-", index));
+        RoadMeshBuilder verges(Log::Cat(prefix, "verges-", index));
         // Both verges' pictures start at the road's edge (u = 0), where the kerb is.
         Strip(verges, frames, stations, first, last, -outer, -hw, g.vergeWidth, 1.0f, 0.0f);
         Strip(verges, frames, stations, first, last, hw, outer, g.vergeWidth);
         chunk.verges = verges.Finish();
 
-        RoadMeshBuilder rails(Log::Cat("guard-rails-", index));
-        RoadMeshBuilder ground(Log::Cat("ground-", index));
+        RoadMeshBuilder rails(Log::Cat(prefix, "guard-rails-", index));
+        RoadMeshBuilder ground(Log::Cat(prefix, "ground-", index));
+        RoadMeshBuilder shore(Log::Cat(prefix, "shore-", index));
         for (std::size_t k = first; k < last; ++k) {
             const RoadFrame& a = frames[k];
             const RoadFrame& b = frames[k + 1];
@@ -152,23 +186,32 @@ void BuildChunks(const std::vector<RoadFrame>& frames, const std::vector<float>&
                 const Vector3 p = a.position + a.right * (side * outer);
                 const Vector3 q = b.position + b.right * (side * outer);
                 rails.DoubleQuad(p, p + lift, q + lift, q);
+                // The ground's edge `beyond` metres past the verge.
+                auto edgeA = [&](float beyond) {
+                    return a.position + a.flatRight * (side * (outer + beyond)) +
+                           Vector3::down * GroundDrop(beyond);
+                };
+                auto edgeB = [&](float beyond) {
+                    return b.position + b.flatRight * (side * (outer + beyond)) +
+                           Vector3::down * GroundDrop(beyond);
+                };
                 const float reachA = GroundReach(frames, k, side, outer);
                 const float reachB = GroundReach(frames, k + 1, side, outer);
                 const Vector3 drop = Vector3::down * GROUND_DROP;
-                const Vector3 pFar =
-                    a.position + a.flatRight * (side * (outer + reachA)) + Vector3::down * GroundDrop(reachA);
-                const Vector3 qFar =
-                    b.position + b.flatRight * (side * (outer + reachB)) + Vector3::down * GroundDrop(reachB);
-                // Inner edge first on the left, outer edge first on the right: both face up.
-                if (side < 0.0f)
-                    ground.Quad(pFar, qFar, q + drop, p + drop);
-                else
-                    ground.Quad(p + drop, q + drop, qFar, pFar);
+                if (g.shoreWidth > 0.0f) {
+                    const float shoreA = ShoreReach(reachA, g.shoreWidth);
+                    const float shoreB = ShoreReach(reachB, g.shoreWidth);
+                    GroundBand(shore, side, p + drop, q + drop, edgeA(shoreA), edgeB(shoreB));
+                    GroundBand(ground, side, edgeA(shoreA), edgeB(shoreB), edgeA(reachA), edgeB(reachB));
+                } else {
+                    GroundBand(ground, side, p + drop, q + drop, edgeA(reachA), edgeB(reachB));
+                }
             }
         }
         chunk.guardRails = rails.Finish();
         chunk.ground = ground.Finish();
-        g.chunks.push_back(std::move(chunk));
+        if (g.shoreWidth > 0.0f) chunk.shore = shore.Finish();
+        out.push_back(std::move(chunk));
     }
 }
 
@@ -222,11 +265,20 @@ private:
     std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
 };
 
-void BuildScenery(const CenterLine& line, const std::vector<RoadFrame>& frames, const LevelDefinition& def,
+// One stretch of road to line with scenery: its frames (stations STATION_SPACING apart from `from`), where
+// it runs, and its own random stream.
+struct SceneryStretch {
+    const std::vector<RoadFrame>* frames;
+    float from;
+    float to;
+    std::function<RoadFrame(float)> frameAt;
+    std::uint64_t stream;
+};
+
+void BuildScenery(const std::vector<SceneryStretch>& stretches, const LevelDefinition& def,
                   const ModelLook& look, LevelGeometry& g) {
     const WorldPalette& palette = WorldPalette::For(def.world);
     if (def.sceneryDensity <= 0.0f || palette.scenery.empty()) return;
-    RandomGenerator rng(def.seed, SCENERY_STREAM);
     // Half the widest side of each model: how far it reaches from where it stands.
     std::vector<float> reach;
     for (const SceneryKind& kind : palette.scenery)
@@ -239,41 +291,58 @@ void BuildScenery(const CenterLine& line, const std::vector<RoadFrame>& frames, 
     for (const SceneryKind& kind : palette.scenery)
         totalWeight += kind.weight;
     const float spacing = 100.0f / def.sceneryDensity;
-    const StationGrid grid(frames);
-    const float clearance = g.roadHalfWidth + g.vergeWidth + 0.2f;
-    for (float side : {-1.0f, 1.0f}) {
-        for (float d = rng.Range(0.0f, spacing);
-             d < g.length && g.scenery.size() < LevelGeometry::MAX_SCENERY;
-             d += spacing * rng.Range(0.5f, 1.5f)) {
-            float pick = rng.Range(0.0f, totalWeight);
-            std::size_t kind = 0;
-            while (kind + 1 < palette.scenery.size() && pick > palette.scenery[kind].weight) {
-                pick -= palette.scenery[kind].weight;
-                ++kind;
+    // Every stretch keeps its scenery off every other stretch's road too.
+    std::vector<RoadFrame> all;
+    for (const SceneryStretch& stretch : stretches)
+        all.insert(all.end(), stretch.frames->begin(), stretch.frames->end());
+    const StationGrid grid(all);
+    const float outer = g.roadHalfWidth + g.vergeWidth;
+    const float clearance = outer + 0.2f;
+    for (const SceneryStretch& stretch : stretches) {
+        RandomGenerator rng(def.seed, stretch.stream);
+        const std::vector<RoadFrame>& frames = *stretch.frames;
+        for (float side : {-1.0f, 1.0f}) {
+            for (float d = stretch.from + rng.Range(0.0f, spacing);
+                 d < stretch.to && g.scenery.size() < LevelGeometry::MAX_SCENERY;
+                 d += spacing * rng.Range(0.5f, 1.5f)) {
+                float pick = rng.Range(0.0f, totalWeight);
+                std::size_t kind = 0;
+                while (kind + 1 < palette.scenery.size() && pick > palette.scenery[kind].weight) {
+                    pick -= palette.scenery[kind].weight;
+                    ++kind;
+                }
+                const SceneryKind& k = palette.scenery[kind];
+                SceneryPlacement item;
+                item.distance = d;
+                item.prop = static_cast<int>(kind) * LevelGeometry::PROP_VARIANTS +
+                            rng.Range(0, LevelGeometry::PROP_VARIANTS);
+                const float scale = rng.Range(0.85f, 1.2f);
+                item.scale = Vector3(scale, scale, scale);
+                const float footprint = reach[static_cast<std::size_t>(item.prop)] * scale;
+                const float lateral = clearance + footprint + rng.Range(k.minOffset, k.maxOffset);
+                const RoadFrame f = stretch.frameAt(d);
+                const float heading = std::atan2(f.forward.x, f.forward.z) * Mathf::Rad2Deg;
+                // Model +x turns onto the road's right at the road's heading: face the road from either side.
+                const float turn = rng.Range(0.0f, 360.0f);
+                item.yawDegrees = k.facesRoad ? heading + (side > 0.0f ? 180.0f : 0.0f) : turn;
+                // Only where there is ground to stand on (or, for what floats, water), and down on it.
+                const auto station = std::min(
+                    static_cast<std::size_t>((d - stretch.from) / LevelGeometry::STATION_SPACING + 0.5f),
+                    frames.size() - 1);
+                const float beyond = lateral - outer;
+                const float groundReach = GroundReach(frames, station, side, outer);
+                if (beyond + footprint > groundReach) continue;
+                if (g.shoreWidth > 0.0f) {
+                    const float shore = ShoreReach(groundReach, g.shoreWidth);
+                    if (k.inWater ? beyond - footprint < shore : beyond + footprint > shore) continue;
+                } else if (k.inWater) {
+                    continue;
+                }
+                item.position =
+                    f.position + f.flatRight * (side * lateral) + Vector3::down * GroundDrop(beyond);
+                if (grid.AnyWithin(item.position, clearance + footprint)) continue;
+                g.scenery.push_back(item);
             }
-            const SceneryKind& k = palette.scenery[kind];
-            SceneryPlacement item;
-            item.distance = d;
-            item.prop = static_cast<int>(kind) * LevelGeometry::PROP_VARIANTS +
-                        rng.Range(0, LevelGeometry::PROP_VARIANTS);
-            const float scale = rng.Range(0.85f, 1.2f);
-            item.scale = Vector3(scale, scale, scale);
-            const float footprint = reach[static_cast<std::size_t>(item.prop)] * scale;
-            const float lateral = clearance + footprint + rng.Range(k.minOffset, k.maxOffset);
-            const RoadFrame f = line.FrameAt(d);
-            const float heading = std::atan2(f.forward.x, f.forward.z) * Mathf::Rad2Deg;
-            // Model +x turns onto the road's right at the road's heading: face the road from either side.
-            const float turn = rng.Range(0.0f, 360.0f);
-            item.yawDegrees = k.facesRoad ? heading + (side > 0.0f ? 180.0f : 0.0f) : turn;
-            // Only where there is ground to stand on, and down on it.
-            const auto station = std::min(static_cast<std::size_t>(d / LevelGeometry::STATION_SPACING + 0.5f),
-                                          frames.size() - 1);
-            const float beyond = lateral - (g.roadHalfWidth + g.vergeWidth);
-            if (beyond + footprint > GroundReach(frames, station, side, g.roadHalfWidth + g.vergeWidth))
-                continue;
-            item.position = f.position + f.flatRight * (side * lateral) + Vector3::down * GroundDrop(beyond);
-            if (grid.AnyWithin(item.position, clearance + footprint)) continue;
-            g.scenery.push_back(item);
         }
     }
 }
@@ -291,19 +360,35 @@ LevelGeometry LevelGeometry::Build(const LevelDefinition& def, const ModelLook& 
     BuildRails(line, def.laneSpacing, g);
     BuildCoinCurve(line, def, g);
 
+    g.shoreWidth = WorldPalette::For(def.world).shoreWidth;
+
     const std::vector<float> stations = Stations(g.length);
     std::vector<RoadFrame> frames;
     frames.reserve(stations.size());
     for (float d : stations)
         frames.push_back(line.FrameAt(d));
-    BuildChunks(frames, stations, g);
+    BuildChunks(frames, stations, g, "", g.chunks);
     BuildNavigation(frames, g);
+
+    // Behind the start the road runs straight back, so the first view is of a road and not of its end.
+    const RoadFrame startFrame = line.FrameAt(0.0f);
+    std::vector<float> behind;
+    std::vector<RoadFrame> approach;
+    for (float d : Stations(APPROACH_LENGTH)) {
+        behind.push_back(d - APPROACH_LENGTH);
+        approach.push_back(BehindStart(startFrame, APPROACH_LENGTH - d));
+    }
+    BuildChunks(approach, behind, g, "approach-", g.approach);
 
     g.start = Place(line, 0.0f);
     g.finish = Place(line, def.finishDistance);
     for (const CheckpointDefinition& cp : def.checkpoints)
         g.checkpoints.push_back(Place(line, cp.distance));
-    BuildScenery(line, frames, def, look, g);
+    const std::vector<SceneryStretch> stretches = {
+        {&frames, 0.0f, g.length, [&line](float d) { return line.FrameAt(d); }, SCENERY_STREAM},
+        {&approach, -APPROACH_LENGTH, 0.0f, [&startFrame](float d) { return BehindStart(startFrame, -d); },
+         APPROACH_STREAM}};
+    BuildScenery(stretches, def, look, g);
     return g;
 }
 

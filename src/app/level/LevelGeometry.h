@@ -27,7 +27,10 @@ struct RoadChunk {
     std::shared_ptr<Mesh> road;
     std::shared_ptr<Mesh> verges;
     std::shared_ptr<Mesh> guardRails;
+    /// Beyond the verges: the world's ground, or where it has a shore, the water beyond the shore.
     std::shared_ptr<Mesh> ground;
+    /// The land between the verges and the water; null in a world without a shore.
+    std::shared_ptr<Mesh> shore;
 };
 
 /// One convex quad of the navigation mesh and the area it belongs to.
@@ -64,6 +67,8 @@ struct LevelGeometry {
     static constexpr std::size_t MAX_SCENERY = 6000;
     /// Differently seeded models of each scenery kind.
     static constexpr int PROP_VARIANTS = 3;
+    /// Metres of road, ground and scenery laid out behind the start: as far as the camera sees.
+    static constexpr float APPROACH_LENGTH = 400.0f;
 
     /// Works out everything from a checked definition, the scenery built for `look`.
     static LevelGeometry Build(const LevelDefinition& definition, const ModelLook& look);
@@ -77,12 +82,17 @@ struct LevelGeometry {
     /// Half the width of the three lanes.
     float roadHalfWidth = 0.0f;
     float vergeWidth = 0.0f;
+    /// Width of the land between the verges and the water (0: the ground beside the road is land).
+    float shoreWidth = 0.0f;
 
     /// Left, centre and right rail, Road::DISTANCE_BETWEEN_POINT apart from start to end of the road.
     std::vector<Rail> rails;
     /// The weaving line the pickups follow, from the start to the finish.
     std::vector<Vector3> coinsCurve;
     std::vector<RoadChunk> chunks;
+    /// The road going on behind the start, straight back along the start's heading, in road order up to it:
+    /// meshes only, with no collider and no navigation, so it is seen and never ridden.
+    std::vector<RoadChunk> approach;
     std::vector<Vector3> navVertices;
     std::vector<NavQuad> navQuads;
 
@@ -91,6 +101,7 @@ struct LevelGeometry {
     std::vector<RoadPlacement> checkpoints;
     /// The scenery models of the level's world, PROP_VARIANTS of each kind in palette order.
     std::vector<Model> props;
+    /// Beside the road and beside its approach behind the start.
     std::vector<SceneryPlacement> scenery;
 };
 

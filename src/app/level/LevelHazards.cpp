@@ -103,10 +103,16 @@ void BuildObstacle(const LevelGeometry& g, const HazardDefinition& h, Transform*
 }
 
 void BuildKillZone(const LevelGeometry& g, const HazardDefinition& h, Transform* root) {
+    LevelHazards::BuildDrops(g, h.distance, h.size, root);
+}
+
+} // namespace
+
+void LevelHazards::BuildDrops(const LevelGeometry& g, float distance, float size, Transform* root) {
     const float outer = g.roadHalfWidth + g.vergeWidth;
-    const float length = std::max(h.size, 4.0f);
+    const float length = std::max(size, 4.0f);
     const int trigger = LevelPhysicsGlue::TriggerLayer();
-    GameObject* go = Placed("kill-zone", root, LevelHazards::At(g, h.distance + length * 0.5f, 0.0f));
+    GameObject* go = Placed("kill-zone", root, LevelHazards::At(g, distance + length * 0.5f, 0.0f));
     for (float side : {-1.0f, 1.0f}) {
         GameObject* drop = GameObject::Create(side < 0.0f ? "drop-left" : "drop-right", go->transform());
         drop->SetLayer(trigger);
@@ -121,6 +127,8 @@ void BuildKillZone(const LevelGeometry& g, const HazardDefinition& h, Transform*
            {2.0f * outer + 1.0f, KILL_ZONE_HEIGHT * 0.5f, length + 2.0f}, true);
     safe->AddComponent<DisableKillZone>();
 }
+
+namespace {
 
 void BuildHole(const LevelGeometry& g, const HazardDefinition& h, Transform* root, int& holesInChunk,
                int& chunk) {

@@ -5,6 +5,8 @@
 
 namespace zorbel {
 
+class Transform;
+
 /// Lays a level's hazards out as objects: obstacles on the lanes, kill zones beside the road with the zone
 /// that disarms them over it, holes cut into the road (with a kill zone in them), and meteorite triggers.
 class LevelHazards {
@@ -16,6 +18,9 @@ public:
 
     /// Builds every hazard of the definition into the scene being built, after the track.
     static void Build(const LevelDefinition& definition, const LevelGeometry& geometry);
+    /// Drops beside the road from `distance` on for `length` metres, with the zone over the road that disarms
+    /// them, under `root`.
+    static void BuildDrops(const LevelGeometry& geometry, float distance, float length, Transform* root);
     /// Where a point `offset` metres right of the road's centre stands at `distance`, turned along the road
     /// (and rolled with its bank); the road's ends for distances beyond them.
     static RoadPlacement At(const LevelGeometry& geometry, float distance, float offset);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/level/LevelFeatures.h"
 #include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
@@ -69,6 +70,7 @@ void BuildTrack(const LevelDefinition& def, const LevelGeometry& g, const WorldP
     verge->SetTexture("_MainTex", RoadTextures::Verge(palette, g.look, def.seed));
     auto guard = MakeMaterial("guard-rail", palette.guardRail);
     auto ground = MakeMaterial("ground", palette.ground);
+    auto shore = MakeMaterial("shore", palette.shore);
 
     GameObject* track = GameObject::Create("Track");
     track->SetLayer(roadLayer);
@@ -92,6 +94,18 @@ void BuildTrack(const LevelDefinition& def, const LevelGeometry& g, const WorldP
         verges->SetLayer(roadLayer);
         MeshObject(Log::Cat("guard-rails-", i), piece->transform(), chunk.guardRails, guard);
         MeshObject(Log::Cat("ground-", i), piece->transform(), chunk.ground, ground);
+        if (chunk.shore) MeshObject(Log::Cat("shore-", i), piece->transform(), chunk.shore, shore);
+    }
+    // Behind the start: drawn only. Nothing there is solid or on the navigation mesh, so it is no road.
+    GameObject* approach = GameObject::Create("Approach");
+    for (std::size_t i = 0; i < g.approach.size(); ++i) {
+        const RoadChunk& chunk = g.approach[i];
+        GameObject* piece =
+            MeshObject(Log::Cat("approach-road-", i), approach->transform(), chunk.road, road);
+        MeshObject(Log::Cat("approach-verges-", i), piece->transform(), chunk.verges, verge);
+        MeshObject(Log::Cat("approach-guard-rails-", i), piece->transform(), chunk.guardRails, guard);
+        MeshObject(Log::Cat("approach-ground-", i), piece->transform(), chunk.ground, ground);
+        if (chunk.shore) MeshObject(Log::Cat("approach-shore-", i), piece->transform(), chunk.shore, shore);
     }
 }
 
@@ -186,7 +200,9 @@ void BuildLampPools(const LevelGeometry& g) {
     const std::vector<Vector3>& right = g.rails[2].points;
     const float outer = g.roadHalfWidth + g.vergeWidth;
     // The pools of one road piece are one mesh, so a lit street costs a draw call per piece, not per lamp.
-    std::vector<std::shared_ptr<Mesh>> pieces(g.chunks.size());
+    // The lamps behind the start stand beside the straight the approach runs back along; their pools are
+    // one more piece.
+    std::vector<std::shared_ptr<Mesh>> pieces(g.chunks.size() + 1);
     for (const SceneryPlacement& item : g.scenery) {
         if (g.props[static_cast<std::size_t>(item.prop)].name() != "LampPost") continue;
         const Vector3 head = item.position + Quaternion::Euler(0.0f, item.yawDegrees, 0.0f) *
@@ -204,8 +220,10 @@ void BuildLampPools(const LevelGeometry& g) {
         const Vector3 at =
             centre[i] + forward * Vector3::Dot(offset, forward) + across * lateral + up * 0.05f;
         const std::size_t piece =
-            std::min(static_cast<std::size_t>(std::max(item.distance, 0.0f) / LevelGeometry::CHUNK_LENGTH),
-                     pieces.size() - 1);
+            item.distance < 0.0f
+                ? g.chunks.size()
+                : std::min(static_cast<std::size_t>(item.distance / LevelGeometry::CHUNK_LENGTH),
+                           g.chunks.size() - 1);
         if (!pieces[piece]) pieces[piece] = std::make_shared<Mesh>(Log::Cat("lamp-pools-", piece));
         Mesh& mesh = *pieces[piece];
         const Matrix4x4 place = Matrix4x4::TRS(at, Quaternion::LookRotation(forward, up), Vector3::one);
@@ -245,6 +263,7 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     BuildScenery(g);
     BuildLampPools(g);
     LevelHazards::Build(def, g);
+    LevelFeatures::Build(def, g);
 }
 
 } // namespace zorbel

@@ -33,8 +33,10 @@ WorldPalette Ocean() {
             Rgb(220, 255, 255),
             32.0f,
             {{PropKind::Palm, 4.0f, 2.0f, 14.0f},
-             {PropKind::BeachHut, 1.0f, 8.0f, 25.0f},
-             {PropKind::Buoy, 1.0f, 20.0f, 70.0f}}};
+             {PropKind::BeachHut, 1.0f, 8.0f, 20.0f},
+             {PropKind::Buoy, 1.0f, 34.0f, 70.0f, false, true}},
+            Rgb(214, 196, 140),
+            30.0f};
 }
 
 WorldPalette Snow() {

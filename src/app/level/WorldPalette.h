@@ -16,6 +16,8 @@ struct SceneryKind {
     float maxOffset;
     /// Turned to face the road (lamp posts lean over it), instead of any which way.
     bool facesRoad = false;
+    /// Floats on the water beyond the shore instead of standing on land.
+    bool inWater = false;
 };
 
 /// The colours of a world's road, ground and checkpoints, and its scenery.
@@ -30,6 +32,10 @@ struct WorldPalette {
     Color checkpointSpecular;
     float checkpointShininess;
     std::vector<SceneryKind> scenery;
+    /// In a world by the water, the land between the verges and the water, and how wide it is; beyond it
+    /// `ground` is the water. A width of 0: all the ground beside the road is land.
+    Color shore{};
+    float shoreWidth = 0.0f;
 
     /// The palette of a world.
     static const WorldPalette& For(World world);

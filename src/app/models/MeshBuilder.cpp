@@ -65,8 +65,18 @@ void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, con
         m_vertices.push_back(points[i]);
         m_normals.push_back(n);
         m_colors.push_back(colors[i]);
+        m_uvs.push_back(m_uv);
     }
     m_triangles.insert(m_triangles.end(), {base, base + 1, base + 2});
+}
+
+void MeshBuilder::Append(const Mesh& mesh) {
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const std::uint32_t a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (a < mesh.uv.size()) SetUV(mesh.uv[a]);
+        Emit(mesh.vertices[a], mesh.vertices[b], mesh.vertices[c],
+             a < mesh.colors.size() ? mesh.colors[a] : Color::white);
+    }
 }
 
 void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
@@ -261,6 +271,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(const std::string& name) const {
     mesh->vertices = m_vertices;
     mesh->normals = m_normals;
     mesh->colors = m_colors;
+    if (m_hasUV) mesh->uv = m_uvs;
     mesh->triangles = m_triangles;
     return mesh;
 }

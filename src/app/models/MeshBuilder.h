@@ -26,6 +26,12 @@ public:
     }
     void ResetTransform() { m_transform = Matrix4x4::identity; }
     const Matrix4x4& transform() const { return m_transform; }
+    /// Texture coordinate given to every vertex from now on (the palette slot a face reads). A mesh whose
+    /// builder never set one has no texture coordinates at all.
+    void SetUV(const Vector2& uv) {
+        m_uv = uv;
+        m_hasUV = true;
+    }
 
     /// One triangle, clockwise seen from its front. Degenerate triangles are dropped.
     void Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
@@ -70,6 +76,10 @@ public:
     /// A side view in the zy plane (z forward, y up) extruded across x by width: car bodies.
     void ExtrudeSide(const std::vector<Vector2>& sideProfile, float width, const Color& color);
 
+    /// Another mesh's triangles, placed by the current transform, each in the colour (and texture
+    /// coordinate) of its first corner.
+    void Append(const Mesh& mesh);
+
     int triangleCount() const { return static_cast<int>(m_triangles.size() / 3); }
     bool empty() const { return m_triangles.empty(); }
 
@@ -93,7 +103,10 @@ private:
     std::vector<Vector3> m_vertices;
     std::vector<Vector3> m_normals;
     std::vector<Color> m_colors;
+    std::vector<Vector2> m_uvs;
     std::vector<std::uint32_t> m_triangles;
+    Vector2 m_uv;
+    bool m_hasUV = false;
 };
 
 } // namespace zorbel

@@ -19,7 +19,6 @@
 #include "items/powers/NitroBoost.h"
 #include "items/powers/PowerAutopilot.h"
 #include "items/powers/PowerEffect.h"
-#include "items/powers/PowerKeys.h"
 #include "items/powers/PowerSlotsOption.h"
 #include "items/powers/PowerTables.h"
 #include "items/powers/TeleportBoost.h"
@@ -144,7 +143,6 @@ void RacePowers::AddTo(GameObject* race) {
     if (!race) return;
     EnsureManager(Config().contentDir);
     race->AddComponent<RacePowers>()->m_slots = Config().slots;
-    race->AddComponent<PowerKeys>();
 }
 
 void RacePowers::Start() {

@@ -13,8 +13,8 @@ class BoostManager;
 class GameObject;
 
 /// Brings the four powers into a race until the pre-race page does: the power manager (made once, with its
-/// generated effects and the numbers of content/powers.json), the race's slots, the desktop keys, the
-/// autopilot's use of the powers and the powers' figures in the race result.
+/// generated effects and the numbers of content/powers.json), the race's slots, the autopilot's use of the
+/// powers and the powers' figures in the race result. The slots' buttons are the control layout's.
 class RacePowers : public Component {
 public:
     /// Where powers.json is read from, and the slots the race carries instead of the stored ones (the

@@ -35,8 +35,8 @@ public:
         m_powersFired = fired;
         m_vehiclesDestroyed = destroyed;
     }
-    /// The run's scoring figures (the race's scoring reports them): coin value picked up, combos, overtakes,
-    /// close overtakes and pickups of every kind taken.
+    /// The run's scoring figures (the race's scoring reports them): the run's coins as the coin counter holds
+    /// them, combos, overtakes, close overtakes and pickups of every kind taken.
     struct ScoringCounts {
         int coins = 0;
         int combos = 0;

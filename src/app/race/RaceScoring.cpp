@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "rider/Player.h"
+#include "scoring/MoneyManager.h"
 #include "scoring/ScoringParts.h"
 #include "scoring/Stats.h"
 
@@ -43,16 +44,15 @@ void RaceScoring::Awake() {
         Keep(Hermes::Subscribe<float>(e, Hermes::CallbackT<float>::From<&RaceScoring::OnValuedPickup>(this)));
 }
 
-void RaceScoring::OnCoin(int value) {
-    m_coins += value;
-    ++m_pickups;
-}
-
 void RaceScoring::Update() {
     // Looked up again only when the rider (or its statistics) change.
     if (Player::instance && (!m_stats || m_stats->gameObject() != Player::instance->gameObject()))
         m_stats = Player::instance->GetComponent<Stats>();
+    if (Player::instance && (!m_money || m_money->gameObject() != Player::instance->gameObject()))
+        m_money = Player::instance->GetComponent<MoneyManager>();
     if (Player::instance && m_stats) m_combos = m_stats->Combos();
+    // The counter's own figure: running out of time empties it, and wheelie money goes into it too.
+    if (Player::instance && m_money) m_coins = static_cast<int>(m_money->MoneyInGame());
     Report();
 }
 

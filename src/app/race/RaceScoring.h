@@ -9,18 +9,21 @@
 namespace zorbel {
 
 class GameObject;
+class MoneyManager;
 class RaceResult;
 class Stats;
 
 /// Brings the run statistics into a race until the level flow does: the overtake bonus, the statistics, the
-/// coin counter and the floating texts on every rider template, and the race's scoring figures (coins,
-/// combos, overtakes, close overtakes, pickups) in the race result.
+/// coin counter and the floating texts on every rider template, and the race's scoring figures (the run's
+/// coins as the coin counter holds them, combos, overtakes, close overtakes, pickups) in the race result.
 class RaceScoring : public Component {
 public:
     /// Dresses the rider templates (once each) and adds the scoring figures to the race being built on
     /// `race`.
     static void Attach(GameObject* race, const std::vector<Motocycle>& motocycles);
 
+    /// The run's coins as the rider's coin counter last held them: coins, wheelie and special money, and 0
+    /// once time has run out.
     int coins() const { return m_coins; }
     int overtakes() const { return m_overtakes; }
     int closeOvertakes() const { return m_closeOvertakes; }
@@ -32,7 +35,7 @@ public:
     void Update() override;
 
 private:
-    void OnCoin(int value);
+    void OnCoin(int) { ++m_pickups; }
     void OnPickup() { ++m_pickups; }
     void OnValuedPickup(float) { ++m_pickups; }
     void OnOvertake() { ++m_overtakes; }
@@ -44,8 +47,9 @@ private:
     int m_closeOvertakes = 0;
     int m_pickups = 0;
     int m_combos = 0;
-    Ref<Stats> m_stats;       // the current rider's
-    Ref<RaceResult> m_result; // beside this component
+    Ref<Stats> m_stats;        // the current rider's
+    Ref<MoneyManager> m_money; // the current rider's
+    Ref<RaceResult> m_result;  // beside this component
 };
 
 } // namespace zorbel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level/LevelElements.h"
 #include "app/models/ModelLook.h"
 #include "engine/Ref.h"
 #include "traffic/GameObstacleLanes.h"
@@ -25,6 +26,9 @@ public:
     /// Adds the spawner for the current level's world under `race`; the templates are made once per world
     /// and look, their models built for `look` (its world is the traffic table's, by the level's name).
     EnemySpawner* Start(GameObject* race, const ModelLook& look);
+    /// The same with the level's own traffic over the world's: its density, speed and mix at the start, and
+    /// the vehicles of each change trigger the level scene laid on the road.
+    EnemySpawner* Start(GameObject* race, const ModelLook& look, const LevelTraffic& level);
 
     /// Counters of the current race's spawner (0 without one).
     static int VehiclesSpawned();

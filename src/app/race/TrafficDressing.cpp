@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InstallLayout.h"
 #include "app/level/LevelDefinition.h"
 #include "app/models/MeshBuilder.h"
 #include "app/models/ModelParts.h"
@@ -198,7 +199,7 @@ void TrafficDressing::Load(const std::filesystem::path& contentDir) {
 }
 
 const TrafficEffects& TrafficDressing::Effects() {
-    if (!Loaded()) Load(ZORBEL_CONTENT_DIR);
+    if (!Loaded()) Load(InstallLayout::ContentDir());
     return *Loaded();
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/view/GraphicsQuality.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/QuitSignals.h"
 
 namespace zorbel {
 
@@ -77,7 +79,6 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
     std::shared_ptr<SdlWindow> window = SdlWindow::Create(windowOptions);
     std::shared_ptr<GlRenderBackend> gl = window ? GlRenderBackend::Create(window) : nullptr;
     if (!gl) {
-        Log::Info("No display: running headless");
         return NO_DISPLAY;
     }
     RenderSystem& render = engine.GetSystem<RenderSystem>();
@@ -93,13 +94,13 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
 
     FrameLimiter limiter(FRAME_RATE_CAP);
     limiter.Wait();
-    for (std::int64_t frame = 0; !window->ShouldClose() && (options.frames <= 0 || frame < options.frames);
+    for (std::int64_t frame = 0; !window->ShouldClose() && !Application::isQuitting() &&
+                                 !QuitSignals::Received() && (options.frames <= 0 || frame < options.frames);
          ++frame) {
         float dt = std::min(static_cast<float>(limiter.Wait()), MAX_FRAME_SECONDS);
         if (dt <= 0.0f) dt = static_cast<float>(1.0 / FRAME_RATE_CAP);
         Input::BeginFrame(dt);
         window->PollEvents();
-        if (Input::GetKeyDown(KeyCode::Escape)) break;
         if (Input::GetKeyDown(KeyCode::F11)) window->SetFullscreen(!window->fullscreen());
         const bool capture = Input::GetKeyDown(KeyCode::F12);
         engine.Frame(dt);

@@ -16,7 +16,7 @@ class ViewRunner {
 public:
     ViewRunner() = delete;
 
-    /// What RunWindowed returns when no window can be opened: the caller should run headless instead.
+    /// What RunWindowed returns when no window can be opened: the caller says so (NoDisplay) and stops.
     static constexpr int NO_DISPLAY = -1;
     /// The longest frame the game is told about, so a stall (a dragged window, a debugger) is no leap.
     static constexpr float MAX_FRAME_SECONDS = 0.1f;

@@ -150,9 +150,14 @@ void AnimationClipBinding::Apply(float clipTime, float weight) {
                 break;
             case Property::EulerX:
             case Property::EulerY:
-            case Property::EulerZ:
-                blend(Axis(euler, static_cast<int>(ch.property) - static_cast<int>(Property::EulerX)));
+            case Property::EulerZ: {
+                // Angles blend the short way round: -10 and the 350 it reads back as are one pose, and a
+                // fade between them must not swing through 170. At full weight the clip's own value is
+                // written, winding and all.
+                float& angle = Axis(euler, static_cast<int>(ch.property) - static_cast<int>(Property::EulerX));
+                angle = weight >= 1.0f ? value : angle + Mathf::DeltaAngle(angle, value) * weight;
                 break;
+            }
             case Property::ScaleX:
             case Property::ScaleY:
             case Property::ScaleZ:

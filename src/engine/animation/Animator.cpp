@@ -265,6 +265,17 @@ void Animator::UpdateBehaviours(const Playing& p) {
 void Animator::Advance(Playing& p, float deltaTime, float& previous) {
     previous = p.time;
     float length = StateLength(p.state);
+    if (const AnimatorState* s = m_controller->state(p.state); s && !s->timeParameter.empty()) {
+        // The parameter holds the pose; events pass as the value moves forward through them.
+        int i = m_controller->FindParameter(StringToHash(s->timeParameter));
+        if (i < 0 || m_controller->parameters()[static_cast<std::size_t>(i)].type != Type::Float) return;
+        const float value = ValueAt(i).f;
+        p.time = std::isfinite(value) ? std::max(0.0f, value) : 0.0f;
+        // Reaching an event's time counts (an event at the very top fires when the value gets there).
+        if (p.time > previous)
+            FireEvents(p.state, previous * length, std::nextafter(p.time * length, HUGE_VALF));
+        return;
+    }
     // Playing backwards is not supported: a negative speed holds the state still.
     float seconds = std::max(0.0f, deltaTime * StateSpeed(p.state));
     if (seconds <= 0.0f) return;

@@ -67,6 +67,9 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> clip;
     float speed = 1.0f;
     std::string speedParameter; // a float parameter multiplying `speed`; empty for none
+    // A float parameter that is the state's normalised time (0 start, 1 end of its clip) instead of its
+    // clock: a pose held by a value, like how far a wheelie is up. Empty for none.
+    std::string timeParameter;
     std::vector<AnimatorStateBehaviourSpec> behaviours;
     std::vector<AnimatorStateTransition> transitions;
 

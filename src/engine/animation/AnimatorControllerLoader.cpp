@@ -1,7 +1,6 @@
 #include "engine/animation/AnimatorControllerLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <set>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClipBinding.h"
 
@@ -342,8 +342,8 @@ void Reader::States(const json& root, AnimatorController& c) {
             Error(field, "must be an object");
             continue;
         }
-        CheckKeys(s, field, {"name", "clip", "speed", "speedParameter", "behaviours"});
-        std::string name, clipName, speedParameter;
+        CheckKeys(s, field, {"name", "clip", "speed", "speedParameter", "timeParameter", "behaviours"});
+        std::string name, clipName, speedParameter, timeParameter;
         float speed = 1.0f;
         if (!String(s, field, "name", name, true)) continue;
         if (c.FindState(name) >= 0) {
@@ -353,6 +353,7 @@ void Reader::States(const json& root, AnimatorController& c) {
         String(s, field, "clip", clipName, false);
         Number(s, field, "speed", speed, false, 0.0f);
         String(s, field, "speedParameter", speedParameter, false);
+        String(s, field, "timeParameter", timeParameter, false);
         std::shared_ptr<const AnimationClip> clip;
         if (!clipName.empty()) {
             clip = c.FindClip(clipName);
@@ -363,9 +364,15 @@ void Reader::States(const json& root, AnimatorController& c) {
             if (p < 0 || c.parameters()[static_cast<std::size_t>(p)].type != Type::Float)
                 Error(Join(field, "speedParameter"), "no float parameter named '" + speedParameter + "'");
         }
+        if (!timeParameter.empty()) {
+            int p = c.FindParameter(AnimatorController::StringToHash(timeParameter));
+            if (p < 0 || c.parameters()[static_cast<std::size_t>(p)].type != Type::Float)
+                Error(Join(field, "timeParameter"), "no float parameter named '" + timeParameter + "'");
+        }
         AnimatorState& state = c.AddState(name, clip);
         state.speed = speed;
         state.speedParameter = speedParameter;
+        state.timeParameter = timeParameter;
         const json* behaviours = Array(s, field, "behaviours");
         for (std::size_t b = 0; behaviours && b < behaviours->size(); ++b) {
             const json& spec = (*behaviours)[b];
@@ -506,9 +513,10 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadText(std::stri
                                                                        std::vector<std::string>* errors) {
     Reader reader(source);
     auto controller = std::make_shared<AnimatorController>(Stem(source));
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reader.Error("(file)", "not valid JSON");
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    const json& root = parsed.json;
+    if (!parsed.ok()) {
+        reader.Error("(file)", parsed.Why("not valid JSON"));
     } else if (!root.is_object()) {
         reader.Error("(file)", "must hold one object");
     } else {
@@ -533,16 +541,16 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadText(std::stri
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadFile(const std::filesystem::path& path,
                                                                        std::vector<std::string>* errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::string message = path.string() + ": (file): cannot be read";
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        std::string message =
+            path.string() + ": (file): " +
+            (problem == BoundedJson::Problem::Unreadable ? "cannot be read" : BoundedJson::Words(problem));
         Log::Error(message);
         if (errors) *errors = {message};
         return std::make_shared<AnimatorController>(path.stem().string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path.string(), errors);
+    return LoadText(text, path.string(), errors);
 }
 
 } // namespace zorbel

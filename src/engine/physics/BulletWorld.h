@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -106,6 +107,16 @@ struct BodyProxy : PhysicsProxy {
     Quaternion moveRotation;
 };
 
+/// A CharacterJoint in the world: its Bullet constraint while both of its bodies are in the world.
+struct JointProxy {
+    explicit JointProxy(CharacterJoint& j) : joint(&j) {}
+    CharacterJoint* joint;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyProxy* body = nullptr;      // the joint's own body, while the constraint exists
+    BodyProxy* connected = nullptr; // the body it hangs from; null for the world
+    bool hadConnected = false;      // it hung from a body once: that body gone, the joint holds nothing
+};
+
 /// The body behind a Bullet object: the body itself, or the body a standalone object rides; null for none.
 inline const BodyProxy* BodyBehind(const btCollisionObject* object) {
     auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
@@ -152,6 +163,10 @@ public:
     void ApplySettings(BodyProxy& body);
     void SetGravity(const Vector3& gravity);
     void Forget(const Component& component);
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    /// Joints holding something together now (for tests and counts).
+    std::size_t activeJointCount() const;
     void MarkShapeDirty(ColliderProxy& proxy);
 
     /// Builds what changed since the last call: shapes, compounds, membership.
@@ -235,6 +250,7 @@ private:
         Collision collision;
     };
 
+    void ResolveMembers();
     void BuildShape(ColliderProxy& proxy);
     void Detach(ColliderProxy& proxy);
     void Attach(ColliderProxy& proxy);
@@ -242,6 +258,11 @@ private:
     void PlaceOnRayTree(ColliderProxy& proxy);
     void TakeOffRayTree(ColliderProxy& proxy);
     void AddBodyToWorld(BodyProxy& body);
+    /// Makes the constraints of joints whose bodies are all in the world.
+    void BuildJoints();
+    /// Takes the constraints off every joint that holds this body (it is leaving the world).
+    void ReleaseJoints(const BodyProxy& body);
+    void ReleaseJoint(JointProxy& joint);
     BodyProxy* FindOwner(const Collider& collider) const;
     int LayerOf(const btCollisionObject* object) const;
     void CollectContacts(PairTable& into);
@@ -257,6 +278,8 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> m_colliders; // in the order they joined
     std::vector<std::unique_ptr<BodyProxy>> m_bodies;
+    std::vector<std::unique_ptr<JointProxy>> m_joints;
+    bool m_jointsPending = false;   // a joint waits for its constraint
     bool m_membershipDirty = false; // a body came or went: every collider's owner is looked up again
     bool m_dirty = false;           // something waits for Resolve
     std::array<std::uint32_t, 32> m_layerCollides;        // bit j of row i: layers i and j collide

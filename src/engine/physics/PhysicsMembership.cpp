@@ -73,6 +73,7 @@ void BulletWorld::AddRigidbody(Rigidbody& rigidbody) {
 void BulletWorld::RemoveRigidbody(Rigidbody& rigidbody) {
     BodyProxy* b = rigidbody.m_proxy;
     if (!b) return;
+    ReleaseJoints(*b); // a constraint must never outlive a body it holds
     if (b->body->isInWorld()) m_world->removeRigidBody(b->body.get());
     for (auto& proxy : m_colliders) {
         if (proxy->member == b) proxy->member = nullptr;
@@ -94,6 +95,8 @@ void BulletWorld::Forget(const Component& component) {
         std::erase_if(m_ignored, [id](const auto& p) { return p.first == id || p.second == id; });
     } else if (auto* rigidbody = dynamic_cast<const Rigidbody*>(&component)) {
         if (rigidbody->m_proxy) RemoveRigidbody(*const_cast<Rigidbody*>(rigidbody));
+    } else if (auto* joint = dynamic_cast<const CharacterJoint*>(&component)) {
+        if (joint->m_proxy) RemoveJoint(*const_cast<CharacterJoint*>(joint));
     }
 }
 
@@ -179,7 +182,12 @@ void BulletWorld::MarkShapeDirty(ColliderProxy& proxy) {
 }
 
 void BulletWorld::Resolve() {
-    if (!m_dirty) return;
+    if (m_dirty) ResolveMembers();
+    // Joints after the bodies they hold: a body that joined this step is ready for them.
+    if (m_jointsPending) BuildJoints();
+}
+
+void BulletWorld::ResolveMembers() {
     m_dirty = false;
     for (auto& p : m_colliders) {
         ColliderProxy& proxy = *p;

@@ -85,7 +85,12 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : m_owner(owner) {
 }
 
 BulletWorld::~BulletWorld() {
-    // Components normally leave in OnDisable; whatever is left goes before the world it lives in.
+    // Components normally leave in OnDisable; whatever is left goes before the world it lives in, the
+    // constraints before the bodies they hold.
+    for (auto& joint : m_joints) {
+        ReleaseJoint(*joint);
+        joint->joint->m_proxy = nullptr;
+    }
     for (auto& proxy : m_colliders) {
         if (proxy->object) m_world->removeCollisionObject(proxy->object.get());
         proxy->collider->m_proxy = nullptr;

@@ -40,6 +40,7 @@ void Screen::SetResolution(int width, int height) {
     }
     s->width = width;
     s->height = height;
+    ++EngineContext::Current().book.rectStamp; // every UI layout rests on the screen
 }
 
 bool Screen::fullScreen() {

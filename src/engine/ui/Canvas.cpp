@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/EngineContext.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
@@ -14,6 +16,11 @@ float Canvas::scaleFactor() const {
     if (const CanvasScaler* scaler = m_scaler.Get(); scaler && scaler->enabled())
         return scaler->ScaleFactorFor(Screen::width(), Screen::height());
     return m_scaleFactor;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    m_scaleFactor = factor > 0.0f ? factor : 1.0f;
+    ++EngineContext::Current().book.rectStamp;
 }
 
 void Canvas::Awake() {

@@ -16,7 +16,7 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     /// Canvas units to pixels: the CanvasScaler's value when there is one, else the set factor (1).
     float scaleFactor() const;
-    void SetScaleFactor(float factor) { m_scaleFactor = factor > 0.0f ? factor : 1.0f; }
+    void SetScaleFactor(float factor);
     /// Pixels of a sprite that make one canvas unit at scale 1 (as sprites' pixelsPerUnit are compared to).
     static constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
 

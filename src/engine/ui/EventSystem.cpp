@@ -5,10 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
-#include "engine/HookGuard.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -32,36 +32,7 @@ Ref<EventSystem>& Current() {
     return EngineContext::Current().Get<CurrentEventSystem>().system;
 }
 constexpr float MULTI_CLICK_SECONDS = 0.3f;
-
-template <typename I>
-bool Handles(const GameObject* go) {
-    if (!go || !go->activeInHierarchy()) return false;
-    for (const auto& c : go->components())
-        if (c->enabled() && dynamic_cast<I*>(c.get())) return true;
-    return false;
-}
-
-// The object at or above `go` that handles I, or null.
-template <typename I>
-GameObject* HandlerOf(GameObject* go) {
-    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        if (Handles<I>(t->gameObject())) return t->gameObject();
-    return nullptr;
-}
-
-// Calls every enabled handler of I on `go`; handlers may destroy or disable things meanwhile.
-template <typename I, typename F>
-void Execute(GameObject* go, F&& call) {
-    if (!go || !go->activeInHierarchy()) return;
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : go->components())
-        if (dynamic_cast<I*>(c.get())) targets.emplace_back(c.get());
-    for (const Ref<Component>& ref : targets) {
-        Component* c = ref.Get();
-        if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        Guarded(c, "A pointer event", [&] { call(*dynamic_cast<I*>(c)); });
-    }
-}
+constexpr const char* POINTER_EVENT = "A pointer event";
 
 std::vector<GameObject*> Chain(GameObject* go) {
     std::vector<GameObject*> chain;
@@ -94,7 +65,20 @@ void EventSystem::Awake() {
 }
 
 void EventSystem::OnDestroy() {
+    m_focus.Clear();
     if (Current().Get() == this) Current() = Ref<EventSystem>();
+}
+
+bool EventSystem::SetSelectedGameObject(GameObject* go) {
+    return m_focus.Select(go);
+}
+
+void EventSystem::PointerSelect(GameObject* go) {
+    if (sendNavigationEvents) m_focus.Select(go, false); // it is where the pointer is: no scrolling
+}
+
+void EventSystem::Navigate(const InputState& input, float unscaledDeltaSeconds) {
+    if (sendNavigationEvents) m_focus.Step(input, unscaledDeltaSeconds);
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -118,7 +102,12 @@ std::vector<EventSystem::PointerInput> EventSystem::ReadInput() {
 }
 
 void EventSystem::Update() {
-    if (readsInput) Process(ReadInput());
+    // The scene that made the current one may be gone: the next one to run takes over.
+    if (!Current()) Current() = this;
+    if (!readsInput) return;
+    Process(ReadInput());
+    // Only the engine's own event system moves the focus, so two never fight over it.
+    if (Current().Get() == this) Navigate(Input::reading(), Time::unscaledDeltaTime());
 }
 
 EventSystem::Pointer& EventSystem::Find(int id) {
@@ -197,9 +186,11 @@ void EventSystem::EnterExit(PointerEventData& data, GameObject* target) {
         if (!in(oldChain, go)) enters.emplace_back(go);
     data.m_enter = Ref<GameObject>(target);
     for (const Ref<GameObject>& go : exits)
-        Execute<IPointerExitHandler>(go.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(go.Get(), POINTER_EVENT,
+                                                    [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     for (auto it = enters.rbegin(); it != enters.rend(); ++it)
-        Execute<IPointerEnterHandler>(it->Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            it->Get(), POINTER_EVENT, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(PointerEventData& data, GameObject* hit) {
@@ -207,8 +198,8 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
     data.eligibleForClick = true;
     data.dragging = false;
     data.delta = Vector2();
-    GameObject* press = HandlerOf<IPointerDownHandler>(hit);
-    if (!press) press = HandlerOf<IPointerClickHandler>(hit);
+    GameObject* press = ExecuteEvents::HandlerOf<IPointerDownHandler>(hit);
+    if (!press) press = ExecuteEvents::HandlerOf<IPointerClickHandler>(hit);
     const float now = Time::unscaledTime();
     if (press && press == data.m_lastPress.Get() && now - data.clickTime < MULTI_CLICK_SECONDS)
         ++data.clickCount;
@@ -217,8 +208,9 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit) {
     data.clickTime = now;
     data.m_press = Ref<GameObject>(press);
     data.m_lastPress = data.m_press;
-    data.m_drag = Ref<GameObject>(HandlerOf<IDragHandler>(hit));
-    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    data.m_drag = Ref<GameObject>(ExecuteEvents::HandlerOf<IDragHandler>(hit));
+    ExecuteEvents::Execute<IPointerDownHandler>(press, POINTER_EVENT,
+                                                [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Drag(PointerEventData& data) {
@@ -228,26 +220,32 @@ void EventSystem::Drag(PointerEventData& data) {
         const Vector2 moved = data.position - data.pressPosition;
         if (moved.sqrMagnitude() < pixelDragThreshold * pixelDragThreshold) return;
         data.dragging = true;
-        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, POINTER_EVENT,
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         // A drag that belongs to something else (a list under a button) takes the press away from it.
         if (GameObject* press = data.pointerPress(); press && press != drag) {
-            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(press, POINTER_EVENT,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.m_press = Ref<GameObject>();
         }
         data.eligibleForClick = false;
     }
     if (data.delta.sqrMagnitude() > 0.0f)
-        Execute<IDragHandler>(data.pointerDrag(), [&](IDragHandler& h) { h.OnDrag(data); });
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag(), POINTER_EVENT,
+                                             [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::Release(PointerEventData& data, GameObject* hit) {
     GameObject* press = data.pointerPress();
-    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    GameObject* clickTarget = HandlerOf<IPointerClickHandler>(hit);
+    ExecuteEvents::Execute<IPointerUpHandler>(press, POINTER_EVENT,
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* clickTarget = ExecuteEvents::HandlerOf<IPointerClickHandler>(hit);
     if (press && press == clickTarget && data.eligibleForClick)
-        Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, POINTER_EVENT, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.dragging)
-        Execute<IEndDragHandler>(data.pointerDrag(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag(), POINTER_EVENT,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.eligibleForClick = false;
     data.m_press = Ref<GameObject>();

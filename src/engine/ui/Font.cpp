@@ -42,25 +42,32 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight) {
     font->m_descent = descent * font->m_scale;
     font->m_lineGap = gap * font->m_scale;
 
-    // Printable ASCII and Latin-1, packed with a margin so mip-maps don't bleed between glyphs.
+    // Printable ASCII and Latin-1, and the two letters of Latin Extended-A that French writes (Œ œ, Ÿ),
+    // packed with a margin so mip-maps don't bleed between glyphs.
     const int size = pixelHeight > 48.0f ? 1024 : 512;
     std::vector<unsigned char> alpha(static_cast<std::size_t>(size) * size);
-    std::vector<stbtt_packedchar> ascii(95), latin(96);
+    struct Block {
+        int first;
+        std::vector<stbtt_packedchar> chars;
+    };
+    Block blocks[] = {{32, std::vector<stbtt_packedchar>(95)},
+                      {160, std::vector<stbtt_packedchar>(96)},
+                      {0x152, std::vector<stbtt_packedchar>(2)},
+                      {0x178, std::vector<stbtt_packedchar>(1)}};
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, alpha.data(), size, size, 0, 4, nullptr)) {
         Log::Error(Log::Cat("Font \"", path, "\" could not be baked"));
         return nullptr;
     }
-    stbtt_pack_range ranges[2] = {};
-    ranges[0].font_size = pixelHeight;
-    ranges[0].first_unicode_codepoint_in_range = 32;
-    ranges[0].num_chars = 95;
-    ranges[0].chardata_for_range = ascii.data();
-    ranges[1].font_size = pixelHeight;
-    ranges[1].first_unicode_codepoint_in_range = 160;
-    ranges[1].num_chars = 96;
-    ranges[1].chardata_for_range = latin.data();
-    const bool packed = stbtt_PackFontRanges(&pack, data, 0, ranges, 2) != 0;
+    stbtt_pack_range ranges[std::size(blocks)] = {};
+    for (std::size_t b = 0; b < std::size(blocks); ++b) {
+        ranges[b].font_size = pixelHeight;
+        ranges[b].first_unicode_codepoint_in_range = blocks[b].first;
+        ranges[b].num_chars = static_cast<int>(blocks[b].chars.size());
+        ranges[b].chardata_for_range = blocks[b].chars.data();
+    }
+    const bool packed =
+        stbtt_PackFontRanges(&pack, data, 0, ranges, static_cast<int>(std::size(ranges))) != 0;
     stbtt_PackEnd(&pack);
     if (!packed) Log::Warning(Log::Cat("Font \"", path, "\": some glyphs did not fit the atlas"));
 
@@ -72,8 +79,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight) {
                 alpha[static_cast<std::size_t>(y) * size + x];
     font->m_texture = std::make_shared<Texture>("font:" + path, size, size, std::move(rgba));
 
-    font->m_glyphs.assign(256, Glyph{});
-    font->m_has.assign(256, false);
+    font->m_glyphs.assign(GLYPH_TABLE_SIZE, Glyph{});
+    font->m_has.assign(GLYPH_TABLE_SIZE, false);
     const float inv = 1.0f / static_cast<float>(size);
     auto take = [&](const std::vector<stbtt_packedchar>& chars, int first) {
         for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -93,8 +100,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, float pixelHeight) {
             font->m_has[code] = c.xadvance > 0.0f || c.x1 > c.x0;
         }
     };
-    take(ascii, 32);
-    take(latin, 160);
+    for (const Block& block : blocks)
+        take(block.chars, block.first);
     return font;
 }
 

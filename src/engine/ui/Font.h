@@ -9,7 +9,8 @@
 
 namespace zorbel {
 
-/// A TrueType font baked once, at load, into an atlas of glyphs at one pixel height (ASCII and Latin-1).
+/// A TrueType font baked once, at load, into an atlas of glyphs at one pixel height (ASCII, Latin-1, Œ œ and
+/// Ÿ: every letter of English, Spanish, French and Portuguese).
 /// Texts scale it to their size; the atlas is mip-mapped, so smaller sizes stay clean.
 class Font {
 public:
@@ -45,7 +46,8 @@ private:
     struct Info;
     std::unique_ptr<Info> m_info;
     std::vector<std::uint8_t> m_file;
-    std::vector<Glyph> m_glyphs; // indexed by code point, 0..255
+    static constexpr std::size_t GLYPH_TABLE_SIZE = 0x180; // through Latin Extended-A
+    std::vector<Glyph> m_glyphs;                           // indexed by code point
     std::vector<bool> m_has;
     float m_pixelHeight = 0;
     float m_scale = 0;

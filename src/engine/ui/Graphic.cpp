@@ -37,7 +37,7 @@ void Graphic::Awake() {
 
 const UIMesh& Graphic::mesh() {
     const Rect r = rectTransform()->rect();
-    if (m_dirty || !(r == m_builtRect)) {
+    if ((m_dirty || !(r == m_builtRect)) && CanRebuildMesh()) {
         m_mesh.Clear();
         OnPopulateMesh(m_mesh, r);
         m_builtRect = r;

@@ -64,6 +64,8 @@ protected:
     Graphic() = default;
     /// Fills `mesh` for the element's local rectangle `rect`. The default is one quad in the colour.
     virtual void OnPopulateMesh(UIMesh& mesh, const Rect& rect);
+    /// Whether a pending rebuild may run now; when not, the mesh built last stays as it is.
+    virtual bool CanRebuildMesh() const { return true; }
 
 private:
     Color m_color = Color::white;

@@ -66,6 +66,9 @@ const RectTransform* RectTransform::Parent() const {
 }
 
 const RectTransform::Layout& RectTransform::EnsureLayout() const {
+    if (m_layout.id != 0 && m_checkedTransforms == m_book->transformStamp &&
+        m_checkedRects == m_book->rectStamp)
+        return m_layout;
     const RectTransform* parent = Parent();
     const Layout* parentLayout = parent ? &parent->EnsureLayout() : nullptr;
     const std::uint64_t stamp = transform()->changeStamp();
@@ -74,6 +77,8 @@ const RectTransform::Layout& RectTransform::EnsureLayout() const {
     const float screen[3] = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                              canvas ? canvas->scaleFactor() : 1.0f};
     const std::uint64_t parentId = parentLayout ? parentLayout->id : 0;
+    m_checkedTransforms = m_book->transformStamp;
+    m_checkedRects = m_book->rectStamp;
     if (m_layout.id != 0 && m_usedVersion == m_version && m_usedStamp == stamp && m_usedParent == parentId &&
         std::equal(screen, screen + 3, m_usedScreen))
         return m_layout;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineContext.h"
 #include "engine/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Rect.h"
@@ -83,6 +84,7 @@ private:
         if (field == value) return;
         field = value;
         ++m_version;
+        ++m_book->rectStamp;
     }
     const Layout& EnsureLayout() const;
     const RectTransform* Parent() const;
@@ -100,6 +102,11 @@ private:
     mutable std::uint64_t m_usedStamp = 0;
     mutable std::uint64_t m_usedParent = 0;
     mutable float m_usedScreen[3] = {0, 0, 0};
+    // The engine's stamps when the layout was last known good: while neither has moved, nothing it rests on
+    // has, and it is returned without walking up to the canvas again.
+    EngineBook* m_book = &EngineContext::Current().book;
+    mutable std::uint64_t m_checkedTransforms = 0;
+    mutable std::uint64_t m_checkedRects = 0;
     // The parent's placement and this root's canvas, looked up again only when they may have changed.
     mutable const Transform* m_seenParent = nullptr;
     mutable Ref<RectTransform> m_parentRect;

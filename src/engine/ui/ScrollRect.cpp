@@ -56,6 +56,24 @@ void ScrollRect::ScrollBy(const Vector2& pixels) {
     Clamp();
 }
 
+void ScrollRect::ScrollToShow(const Rect& r) {
+    const RectTransform* view = viewport();
+    if (!view) return;
+    const Rect v = view->screenRect();
+    Vector2 d;
+    // Wider or taller than the view: its left or top edge shows.
+    if (r.x < v.x || r.width > v.width)
+        d.x = v.x - r.x;
+    else if (r.xMax() > v.xMax())
+        d.x = v.xMax() - r.xMax();
+    if (r.yMax() > v.yMax() || r.height > v.height)
+        d.y = v.yMax() - r.yMax();
+    else if (r.y < v.y)
+        d.y = v.y - r.y;
+    m_velocity = Vector2();
+    if (d.x != 0.0f || d.y != 0.0f) ScrollBy(d);
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (m_dragging) return;
     m_dragging = true;

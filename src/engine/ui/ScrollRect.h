@@ -33,6 +33,9 @@ public:
     void ScrollBy(const Vector2& pixels);
     /// Pulls the content back inside its limits; returns how far it moved, in pixels.
     Vector2 Clamp();
+    /// Scrolls the least that brings a screen rectangle (a control in the content that took the focus)
+    /// inside the viewport, and stops any glide.
+    void ScrollToShow(const Rect& screenRect);
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

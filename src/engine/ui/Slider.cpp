@@ -84,4 +84,16 @@ void Slider::OnDrag(PointerEventData& eventData) {
     FromPointer(eventData);
 }
 
+bool Slider::OnMove(MoveDirection d) {
+    const bool horizontal = direction == Direction::LeftToRight;
+    float sign = 0.0f;
+    if (horizontal && (d == MoveDirection::Left || d == MoveDirection::Right))
+        sign = d == MoveDirection::Right ? 1.0f : -1.0f;
+    if (!horizontal && (d == MoveDirection::Down || d == MoveDirection::Up))
+        sign = d == MoveDirection::Up ? 1.0f : -1.0f;
+    if (sign == 0.0f) return false;
+    if (IsInteractable()) SetValue(m_value + sign * (wholeNumbers ? 1.0f : (m_max - m_min) * 0.1f));
+    return true;
+}
+
 } // namespace zorbel

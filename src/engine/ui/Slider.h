@@ -3,14 +3,16 @@
 #include "engine/Delegate.h"
 #include "engine/Ref.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/IMoveHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace zorbel {
 
-/// A value between a minimum and a maximum, set by pressing or dragging along the slider's rectangle; the
-/// fill stretches to the value and the handle sits at it.
-class Slider : public Selectable, public IDragHandler {
+/// A value between a minimum and a maximum, set by pressing or dragging along the slider's rectangle, or
+/// with the arrows along it while it has the focus (a tenth of the range a step, or 1 with wholeNumbers);
+/// the fill stretches to the value and the handle sits at it.
+class Slider : public Selectable, public IDragHandler, public IMoveHandler {
 public:
     enum class Direction { LeftToRight, BottomToTop };
 
@@ -38,6 +40,8 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    /// The arrows along the slider step it (and are used even at an end); the others move the focus on.
+    bool OnMove(MoveDirection direction) override;
 
 private:
     void Set(float value, bool notify);

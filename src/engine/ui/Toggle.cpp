@@ -52,6 +52,11 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!m_isOn);
 }
 
+void Toggle::OnSubmit() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    SetIsOn(!m_isOn);
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* group = m_group.Get()) group->UnregisterToggle(this);
 }

@@ -4,15 +4,16 @@
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/ISubmitHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace zorbel {
 
 class ToggleGroup;
 
-/// An on/off switch flipped by a click; its check graphic is shown while it is on. In a group, turning one
-/// on turns the others off.
-class Toggle : public Selectable, public IPointerClickHandler {
+/// An on/off switch flipped by a click or a submit; its check graphic is shown while it is on. In a group,
+/// turning one on turns the others off.
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     /// Raised with the new state whenever it changes.
     Event<bool> onValueChanged;
@@ -27,6 +28,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit() override;
     void OnDestroy() override;
 
 private:

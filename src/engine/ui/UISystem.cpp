@@ -1,5 +1,8 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/EngineContext.h"
+#include "engine/Time.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,6 +108,9 @@ void UISystem::ComponentDestroyed(Component& component) {
 }
 
 void UISystem::Update() {
+    // Once a frame every layout is checked against what it rests on (a canvas scaler's settings included).
+    ++EngineContext::Current().book.rectStamp;
+    m_updatedFrame = Time::frameCount();
     m_items.clear();
     std::stable_sort(m_canvases.begin(), m_canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -231,9 +237,16 @@ void UISystem::Draw(SpriteBatch& batch) {
 }
 
 void UISystem::Render() {
-    Update();
-    if (Engine* engine = Engine::TryCurrent())
-        if (RenderSystem* render = engine->FindSystem<RenderSystem>()) Draw(render->overlay());
+    RenderSystem* render = nullptr;
+    if (Engine* engine = Engine::TryCurrent()) render = engine->FindSystem<RenderSystem>();
+    if (render && render->backend()) {
+        Update();
+        Draw(render->overlay());
+        return;
+    }
+    // With nothing to draw on (headless) the layouts, meshes and pointers still run once a frame, but no
+    // second time when the event system has gathered this frame already, and no triangles are batched.
+    if (m_updatedFrame != Time::frameCount()) Update();
 }
 
 const UISystem::Item* UISystem::Raycast(const Vector2& screenPoint) const {

@@ -51,6 +51,9 @@ public:
     void Draw(SpriteBatch& batch);
     /// The graphics of the last update, in drawing order (last is topmost).
     const std::vector<Item>& items() const { return m_items; }
+    /// Every canvas that woke, in drawing order as of the last Update (ties: the order they woke; nested and
+    /// inactive ones too). Later is on top: an overlay page's canvas comes after the page under it.
+    const std::vector<Canvas*>& canvases() const { return m_canvases; }
     /// The topmost graphic that catches touches at a screen point, or null. Call after Update.
     const Item* Raycast(const Vector2& screenPoint) const;
 
@@ -75,6 +78,8 @@ private:
 
     std::vector<Canvas*> m_canvases;
     std::vector<Item> m_items;
+    // The frame the items were last gathered in (headless, the event system's gathering serves the frame).
+    std::uint64_t m_updatedFrame = UINT64_MAX;
     std::vector<Prepared> m_prepared;
     std::vector<std::size_t> m_sorted;
     std::vector<SpriteBatch::Vertex> m_vertices;

@@ -1,6 +1,6 @@
 #include "items/powers/Boost.h"
 
-#include "rider/IPlayerPresentation.h"
+#include "rider/IPlayerSound.h"
 #include "rider/Player.h"
 
 namespace zorbel {
@@ -17,8 +17,7 @@ void Boost::OnDisable() {
 
 void Boost::PostAudio(const std::string& event) {
     if (event.empty() || !Player::instance) return;
-    if (IPlayerPresentation* presentation = Player::instance->GetPlayerPresentation())
-        presentation->PostAudioEvent(event);
+    if (IPlayerSound* sound = Player::instance->GetPlayerAudio()) sound->PostAudioEvent(event);
 }
 
 } // namespace zorbel

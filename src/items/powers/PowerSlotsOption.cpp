@@ -18,17 +18,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 } // namespace
 
 const char* PowerSlotsOption::Name(BoostType type) {
-    switch (type) {
-    case BoostType::GodHand:
-        return "GodHand";
-    case BoostType::Nitro:
-        return "Nitro";
-    case BoostType::UFO:
-        return "UFO";
-    case BoostType::Teleport:
-        return "Teleport";
-    }
-    return "";
+    return ToString(type);
 }
 
 std::optional<BoostType> PowerSlotsOption::FromName(std::string_view name) {

@@ -1,12 +1,11 @@
 #include "items/powers/PowerTablesLoader.h"
 
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ContentChecker.h"
+#include "engine/BoundedJson.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -79,61 +78,63 @@ void ReadShop(Checker& c, const Json& j, const std::string& path, PowerShopRow& 
 
 std::optional<PowerTables> PowerTablesLoader::LoadFile(const std::string& path) {
     m_errors.clear();
-    std::ifstream in(path);
-    if (!in) {
-        m_errors.push_back(Log::Cat(path, ": can't be read"));
+    std::string text;
+    if (const auto problem = BoundedJson::ReadFile(path, text); problem != BoundedJson::Problem::None) {
+        m_errors.push_back(Log::Cat(path, ": ", BoundedJson::Words(problem)));
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(text, path);
 }
 
 std::optional<PowerTables> PowerTablesLoader::LoadText(std::string_view text, std::string_view fileName) {
     m_errors.clear();
     Checker c(fileName, m_errors);
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        m_errors.push_back(Log::Cat(fileName, ": is not valid JSON"));
+    const BoundedJson::Result parsed = BoundedJson::Parse(text);
+    if (!parsed.ok()) {
+        m_errors.push_back(Log::Cat(fileName, ": ", parsed.Why()));
         return std::nullopt;
     }
+    const Json& root = parsed.json;
     PowerTables t;
     if (!Object(c, root, "", {"GodHand", "Nitro", "UFO", "Teleport"})) return std::nullopt;
 
-    if (const Json& j = root.value("GodHand", Json());
-        !j.is_null() && Object(c, j, "GodHand", {"price", "max", "color", "logo", "duration", "missEvent"})) {
-        ReadShop(c, j, "GodHand", t.Row(BoostType::GodHand));
-        t.godHandDuration = Number(c, j, "GodHand", "duration", 0.0f, false, LONGEST, t.godHandDuration);
-        t.godHandMissEvent = Text(c, j, "GodHand", "missEvent", t.godHandMissEvent);
+    // Each power's section by reference: a section is never copied, however big the file made it.
+    const auto section = [&root](const char* key) -> const Json* {
+        const auto it = root.find(key);
+        return it == root.end() || it->is_null() ? nullptr : &*it;
+    };
+    if (const Json* j = section("GodHand");
+        j && Object(c, *j, "GodHand", {"price", "max", "color", "logo", "duration", "missEvent"})) {
+        ReadShop(c, *j, "GodHand", t.Row(BoostType::GodHand));
+        t.godHandDuration = Number(c, *j, "GodHand", "duration", 0.0f, false, LONGEST, t.godHandDuration);
+        t.godHandMissEvent = Text(c, *j, "GodHand", "missEvent", t.godHandMissEvent);
     }
-    if (const Json& j = root.value("Nitro", Json());
-        !j.is_null() &&
-        Object(c, j, "Nitro",
-               {"price", "max", "color", "logo", "duration", "acceleration", "deAcceleration", "maxSpeed"})) {
-        ReadShop(c, j, "Nitro", t.Row(BoostType::Nitro));
-        t.nitroDuration = Number(c, j, "Nitro", "duration", 0.0f, false, LONGEST, t.nitroDuration);
+    if (const Json* j = section("Nitro"); j && Object(c, *j, "Nitro",
+                                                      {"price", "max", "color", "logo", "duration",
+                                                       "acceleration", "deAcceleration", "maxSpeed"})) {
+        ReadShop(c, *j, "Nitro", t.Row(BoostType::Nitro));
+        t.nitroDuration = Number(c, *j, "Nitro", "duration", 0.0f, false, LONGEST, t.nitroDuration);
         t.nitroAcceleration =
-            Number(c, j, "Nitro", "acceleration", 0.0f, false, FASTEST, t.nitroAcceleration);
+            Number(c, *j, "Nitro", "acceleration", 0.0f, false, FASTEST, t.nitroAcceleration);
         t.nitroDeAcceleration =
-            Number(c, j, "Nitro", "deAcceleration", 0.0f, false, FASTEST, t.nitroDeAcceleration);
-        t.nitroMaxSpeed = Number(c, j, "Nitro", "maxSpeed", 0.0f, false, FASTEST, t.nitroMaxSpeed);
+            Number(c, *j, "Nitro", "deAcceleration", 0.0f, false, FASTEST, t.nitroDeAcceleration);
+        t.nitroMaxSpeed = Number(c, *j, "Nitro", "maxSpeed", 0.0f, false, FASTEST, t.nitroMaxSpeed);
     }
-    if (const Json& j = root.value("UFO", Json());
-        !j.is_null() && Object(c, j, "UFO", {"price", "max", "color", "logo", "speed", "animDuration"})) {
-        ReadShop(c, j, "UFO", t.Row(BoostType::UFO));
-        t.ufoSpeed = Number(c, j, "UFO", "speed", 0.0f, true, FASTEST, t.ufoSpeed);
-        t.ufoAnimDuration = Number(c, j, "UFO", "animDuration", 0.0f, false, LONGEST, t.ufoAnimDuration);
+    if (const Json* j = section("UFO");
+        j && Object(c, *j, "UFO", {"price", "max", "color", "logo", "speed", "animDuration"})) {
+        ReadShop(c, *j, "UFO", t.Row(BoostType::UFO));
+        t.ufoSpeed = Number(c, *j, "UFO", "speed", 0.0f, true, FASTEST, t.ufoSpeed);
+        t.ufoAnimDuration = Number(c, *j, "UFO", "animDuration", 0.0f, false, LONGEST, t.ufoAnimDuration);
     }
-    if (const Json& j = root.value("Teleport", Json());
-        !j.is_null() && Object(c, j, "Teleport",
-                               {"price", "max", "color", "logo", "distance", "delay", "duration",
-                                "startEvent", "endEvent"})) {
-        ReadShop(c, j, "Teleport", t.Row(BoostType::Teleport));
-        t.teleportDistance = Number(c, j, "Teleport", "distance", 0.0f, false, 10000.0f, t.teleportDistance);
-        t.teleportDelay = Number(c, j, "Teleport", "delay", 0.0f, true, LONGEST, t.teleportDelay);
-        t.teleportDuration = Number(c, j, "Teleport", "duration", 0.0f, true, LONGEST, t.teleportDuration);
-        t.teleportStartEvent = Text(c, j, "Teleport", "startEvent", t.teleportStartEvent);
-        t.teleportEndEvent = Text(c, j, "Teleport", "endEvent", t.teleportEndEvent);
+    if (const Json* j = section("Teleport"); j && Object(c, *j, "Teleport",
+                                                         {"price", "max", "color", "logo", "distance",
+                                                          "delay", "duration", "startEvent", "endEvent"})) {
+        ReadShop(c, *j, "Teleport", t.Row(BoostType::Teleport));
+        t.teleportDistance = Number(c, *j, "Teleport", "distance", 0.0f, false, 10000.0f, t.teleportDistance);
+        t.teleportDelay = Number(c, *j, "Teleport", "delay", 0.0f, true, LONGEST, t.teleportDelay);
+        t.teleportDuration = Number(c, *j, "Teleport", "duration", 0.0f, true, LONGEST, t.teleportDuration);
+        t.teleportStartEvent = Text(c, *j, "Teleport", "startEvent", t.teleportStartEvent);
+        t.teleportEndEvent = Text(c, *j, "Teleport", "endEvent", t.teleportEndEvent);
     }
     if (!m_errors.empty()) return std::nullopt;
     return t;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioEvents.h"
 #include "items/powers/BoostManager.h"
 #include "items/powers/UFO.h"
 #include "items/powers/UFOProjectile.h"
@@ -58,6 +59,7 @@ void UFOBoost::OnEnable() {
         return;
     }
     m_launchRoutine = StartRoutine(ClearAfter(UFOProjectile::LIFETIME));
+    PostAudio(audioStart);
 }
 
 void UFOBoost::Abduction(Enemy& vehicle) {
@@ -72,6 +74,10 @@ void UFOBoost::Abduction(Enemy& vehicle) {
             model->SetParent(m_ofu->reference.Get(), false);
     }
     if (EnemyDie* die = m_enemyDie.Get()) die->OnAbductionStart();
+    if (GameObject* saucer = m_OFUObject.Get()) {
+        AudioEvents::Post(audioLoop, saucer);
+        AudioEvents::Post(audioAbduction, saucer);
+    }
     StopRoutine(m_launchRoutine); // the abduction sets the end now
     StartRoutine(ClearAfter(animDuration));
 }
@@ -100,6 +106,7 @@ void UFOBoost::GiveModelBack() {
 
 void UFOBoost::OnDisable() {
     Boost::OnDisable();
+    if (GameObject* saucer = m_OFUObject.Get()) AudioEvents::Stop(audioLoop, saucer);
     // Ended early in the middle of an abduction: the vehicle still gets its model back.
     GiveModelBack();
     m_modelTransform = nullptr;

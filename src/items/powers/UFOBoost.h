@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Ref.h"
 #include "items/powers/Boost.h"
 
@@ -22,6 +24,10 @@ public:
     float speed = DEFAULT_SPEED;
     /// Length of an abduction, in seconds.
     float animDuration = 2.0f;
+    /// Audio events: the power starting (heard at the rider), the saucer's hum over its catch, the beam.
+    std::string audioStart = "power_ufo_start";
+    std::string audioLoop = "power_ufo_hum";
+    std::string audioAbduction = "power_ufo_beam";
     /// Templates of the saucer and of the projectile.
     Ref<GameObject> ufo;
     Ref<GameObject> projectile;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <unordered_set>
 
+#include "engine/Log.h"
 #include "platform/nrbf/Utf8.h"
 
 namespace zorbel::nrbf {
@@ -149,7 +150,7 @@ private:
         bool allowed = false;
         for (const std::string& lib : m_schema.libraries)
             allowed = allowed || lib == name;
-        if (!allowed) Refuse("library '" + name + "' is not allowed");
+        if (!allowed) Refuse("library '" + Log::Printable(name) + "' is not allowed");
         m_libraries.insert(id);
     }
 
@@ -171,7 +172,7 @@ private:
         std::int32_t id = m_in.I32();
         std::string name = m_in.Text(m_schema.maxTypeNameBytes, "class name");
         const NrbfSchema::Class* cls = m_schema.FindClass(name);
-        if (!cls || cls->system != system) Refuse("class '" + name + "' is not allowed");
+        if (!cls || cls->system != system) Refuse("class '" + Log::Printable(name) + "' is not allowed");
         std::int32_t count = m_in.I32();
         if (count < 0 || std::size_t(count) != cls->members.size())
             Refuse("class '" + name + "' has " + std::to_string(count) + " members, expected " +
@@ -186,7 +187,8 @@ private:
             std::size_t index = cls->members.size();
             for (std::size_t s = 0; s < cls->members.size(); ++s)
                 if (cls->members[s].name == member) index = s;
-            if (index == cls->members.size()) Refuse("class '" + name + "' has no member '" + member + "'");
+            if (index == cls->members.size())
+                Refuse("class '" + name + "' has no member '" + Log::Printable(member) + "'");
             if (seen[index]) Refuse("member '" + member + "' of '" + name + "' appears twice");
             seen[index] = true;
             meta.order.push_back(index);
@@ -308,7 +310,7 @@ private:
             Refuse("only arrays of the record's classes are allowed");
         std::string item = m_in.Text(m_schema.maxTypeNameBytes, "array item class");
         const NrbfSchema::Class* cls = m_schema.FindClass(item);
-        if (!cls || cls->system) Refuse("arrays of '" + item + "' are not allowed");
+        if (!cls || cls->system) Refuse("arrays of '" + Log::Printable(item) + "' are not allowed");
         CheckLibrary(m_in.I32());
         NrbfObject& object = NewObject(id, NrbfObject::Kind::ClassArray);
         object.itemClass = item;

@@ -215,6 +215,15 @@ std::vector<UiArt::Piece> UiArt::PaintAll(ArtCanvas& canvas) {
             Color(1, 1, 1, 0.9f), 52.0f);
     });
 
+    // Focus ring: a bright rounded outline with a soft glow, sliced so it fits around a pill or a ball.
+    add("focus_ring", 128, 128, Vector4(64, 64, 64, 64), [](Painter& p) {
+        const Shape ring = [](Vector2 q) {
+            return std::fabs(ArtCanvas::RoundBox(q, {64, 64}, {50, 50}, 50.0f)) - 4.0f;
+        };
+        p.canvas.Glow(p.x0, p.y0, p.w, p.h, ring, Color(1, 1, 1, 0.6f), 10.0f);
+        p.canvas.Fill(p.x0, p.y0, p.w, p.h, ring, ArtCanvas::Solid(Color::white));
+    });
+
     // Icons, 128 px each.
     const Vector2 C{64.0f, 64.0f};
     add("icon_coin", 128, 128, Vector4(), [&](Painter& p) {

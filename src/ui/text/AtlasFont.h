@@ -10,8 +10,9 @@
 
 namespace zorbel {
 
-/// A bitmap font: one sprite per supported character, all cut from one atlas texture, and the 256-entry
-/// lookup table that texts index by character code. The table is built by OnEnable, once per font.
+/// A bitmap font: one sprite per supported character, all cut from one atlas texture, and the lookup table
+/// that texts index by character code (Latin-1 and Latin Extended-A, so every letter and mark the game's four
+/// languages write has its place, Œ included). The table is built by OnEnable, once per font.
 class AtlasFont {
 public:
     using SpriteRef = std::shared_ptr<Sprite>;
@@ -26,7 +27,7 @@ public:
     /// `CharacterSlash`). The space and the at sign are added after these.
     static std::span<const Field> Fields();
 
-    static constexpr int CHARACTER_COUNT = 256;
+    static constexpr int CHARACTER_COUNT = 0x180;
     static constexpr char16_t SPACE = 32;
     static constexpr char16_t AT_SIGN = 64;
 
@@ -50,6 +51,12 @@ public:
         CharacterY, CharacterZ;
     SpriteRef CharacterÇ, CharacterÃ, CharacterÁ, CharacterÉ, CharacterÊ, CharacterÓ, CharacterÚ, CharacterÜ,
         CharacterÕ, CharacterÍ, CharacterÔ, CharacterÛ, CharacterÈ, CharacterÂ, CharacterÑ;
+    // What French, Spanish and Portuguese need beyond the letters above: their other accented letters, the
+    // ligatures, the opening marks of Spanish, French quotes, and the punctuation a translated line uses.
+    SpriteRef CharacterÀ, CharacterÆ, CharacterË, CharacterÎ, CharacterÏ, CharacterÙ, CharacterŸ, CharacterŒ;
+    SpriteRef CharacterComma, CharacterSemicolon, CharacterQuestion, CharacterInvertedExclamation,
+        CharacterInvertedQuestion, CharacterQuotation, CharacterLeftGuillemet, CharacterRightGuillemet,
+        CharacterPlus, CharacterPercent, CharacterAmpersand;
     SpriteRef CharacterAtSign;
 
     /// Advance of the space, in sprite pixels.

@@ -6,7 +6,7 @@ namespace zorbel {
 
 namespace {
 
-constexpr char32_t BROKEN = 0xFFFD; // above 255: unsupported by every atlas font
+constexpr char32_t BROKEN = 0xFFFD; // past every atlas font's table: unsupported
 
 /// The width and height a record takes at `scale`; a missing record takes none.
 struct Size {

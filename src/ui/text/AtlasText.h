@@ -14,7 +14,7 @@ namespace zorbel {
 
 /// A text drawn with an atlas font on the canvas: one textured quad per character, in one mesh with the
 /// font's single texture. The mesh is rebuilt only after RefreshText(), so a label that doesn't change costs
-/// nothing. Unsupported characters end the drawing where they stand; no font draws nothing.
+/// nothing. Unsupported characters end the drawing where they stand; no font draws nothing new.
 class AtlasText : public MaskableGraphic {
 public:
     /// Which way the text grows from the element's pivot.
@@ -53,6 +53,9 @@ public:
 
 protected:
     void OnPopulateMesh(UIMesh& mesh, const Rect& rect) override;
+    /// Without a font and its texture the mesh is left as it is: a label whose font is missing for a moment
+    /// keeps showing what it showed, through resizes and colour changes alike.
+    bool CanRebuildMesh() const override { return HasTexture(); }
 
 private:
     bool HasTexture() const { return font && font->mainTexture; }

@@ -6,10 +6,14 @@
 #include "app/models/MotorcycleModels.h"
 #include "app/models/RiderModels.h"
 #include "app/models/TrafficModels.h"
+#include "engine/EngineFixture.h"
 #include "engine/Log.h"
+#include "rider/SkinPalette.h"
 
 namespace zorbel::modeltest {
 namespace {
+
+using enginetest::VecNear;
 
 ::testing::AssertionResult Near(float actual, float expected, float fraction) {
     if (std::abs(actual - expected) <= expected * fraction) return ::testing::AssertionSuccess();
@@ -40,7 +44,7 @@ TEST_P(MotorcycleTest, IsWellFormedAndMotorcycleSized) {
     EXPECT_GT(size.y, 0.9f) << bike.name();
     EXPECT_LT(size.y, 1.4f) << bike.name();
     EXPECT_TRUE(OnTheGround(bike));
-    EXPECT_LE(bike.triangleCount(), 600) << bike.name();
+    EXPECT_LE(bike.triangleCount(), 640) << bike.name(); // the rims and hub caps included
 }
 
 TEST_P(MotorcycleTest, HasTheAnimatedPartsInPlace) {
@@ -142,6 +146,80 @@ TEST(RiderModelsTest, SitsOnTheSeatOfEveryMotorcycle) {
         EXPECT_TRUE(Near(both.bounds().size().y, 1.7f, 0.12f)) << both.name();
         EXPECT_TRUE(OnTheGround(both));
     }
+}
+
+/// Every vertex reads the palette at a slot's centre, and the dyed ones are white (the palette colours them).
+::testing::AssertionResult PaintsThroughThePalette(const Model& model) {
+    int dyed = 0;
+    for (const ModelPart& part : model.parts()) {
+        // The lamps keep their own lit or glowing material: no skin paints them.
+        if (!part.mesh || part.name == "Headlight" || part.name == "TailLight") continue;
+        const Mesh& mesh = *part.mesh;
+        if (mesh.uv.size() != mesh.vertices.size())
+            return ::testing::AssertionFailure() << part.name << " has no palette coordinates";
+        for (std::size_t i = 0; i < mesh.uv.size(); ++i) {
+            int slot = -1;
+            for (int s = 0; s < SkinPalette::SLOTS; ++s)
+                if ((mesh.uv[i] - SkinPalette::SlotUV(s)).magnitude() < 1e-5f) slot = s;
+            if (slot < 0) return ::testing::AssertionFailure() << part.name << " reads between slots";
+            if (slot == SkinPalette::WHITE) continue;
+            ++dyed;
+            if (mesh.colors[i] != Color::white)
+                return ::testing::AssertionFailure()
+                       << part.name << ": a dyed face keeps a colour of its own";
+        }
+    }
+    if (dyed == 0) return ::testing::AssertionFailure() << model.name() << " has nothing to dye";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(MotorcycleModelsTest, ThePlayersMotorcyclesAreTheSameShapesInMoreDetailDyedThroughThePalette) {
+    for (int i = 0; i < MotorcycleModels::MOTORCYCLE_COUNT; ++i) {
+        const Model plain = MotorcycleModels::Motorcycle(i),
+                    paintable = MotorcycleModels::PaintableMotorcycle(i);
+        SCOPED_TRACE(paintable.name());
+        EXPECT_TRUE(WellFormed(paintable));
+        EXPECT_TRUE(PaintsThroughThePalette(paintable));
+        EXPECT_TRUE(VecNear(paintable.bounds().size(), plain.bounds().size(), 0.12f))
+            << "the mirrors stand a little higher";
+        EXPECT_GT(paintable.triangleCount(), plain.triangleCount()) << "spoked wheels, pegs, mirrors, plate";
+        EXPECT_LE(paintable.triangleCount(), 1600) << "it fills a good part of the screen, but only once";
+        EXPECT_EQ(paintable.Part("Exhaust")->mesh, nullptr);
+        EXPECT_LT(paintable.PartPosition(paintable.Find("Exhaust")).z,
+                  paintable.PartPosition(paintable.Find("Seat")).z);
+        EXPECT_TRUE(OnTheGround(paintable));
+    }
+}
+
+TEST(RiderModelsTest, ThePlayersRiderHasArmsAsBonesOfTheirOwnAndIsDyedThroughThePalette) {
+    for (int character = 0; character < RiderModels::CHARACTER_COUNT; ++character) {
+        const Model rider = RiderModels::PaintableRider(character);
+        EXPECT_TRUE(WellFormed(rider));
+        EXPECT_TRUE(PaintsThroughThePalette(rider));
+        EXPECT_TRUE(IsUnder(rider, "ArmLeft", "Body"));
+        EXPECT_TRUE(IsUnder(rider, "ArmRight", "Body"));
+        EXPECT_TRUE(IsUnder(rider, "Helmet", "Head"));
+        EXPECT_NEAR(rider.bounds().max().z, RiderModels::HAND_OFFSET.z + 0.06f, 0.05f)
+            << "hands on the grips";
+        EXPECT_EQ(RiderModels::Rider(character).Find("ArmLeft"), -1) << "traffic's riders keep one body mesh";
+    }
+}
+
+TEST(RiderModelsTest, EveryHelmetOfTheGarageHasItsModel) {
+    for (const char* name : {"helmet-open-face", "helmet-classic", "helmet-racer", "helmet-skull",
+                             "helmet-carbon", "helmet-gold"}) {
+        LogCapture log;
+        const Model helmet = RiderModels::Helmet(name);
+        EXPECT_EQ(helmet.name(), name);
+        EXPECT_TRUE(WellFormed(helmet));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, name));
+        // Worn turned a quarter about z, it must stand upright on the head: built turned back.
+        const Bounds box = helmet.bounds();
+        EXPECT_GT(box.size().x, box.size().y) << name;
+    }
+    LogCapture log;
+    EXPECT_EQ(RiderModels::Helmet("helmet-tin-foil").name(), "helmet-open-face");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "helmet-tin-foil"));
 }
 
 struct Expected {

@@ -108,6 +108,30 @@ TEST_F(Binding, AMissingChildOrRendererIsWarnedAboutAndTheRestStillPlays) {
     EXPECT_NEAR(gone->transform()->localPosition().x, 0.5f, 1e-5f);
 }
 
+TEST_F(Binding, ACrossFadeBetweenAnglesEitherSideOfZeroTurnsTheShortWay) {
+    // -10 degrees reads back from the rotation as 350: a fade to +10 must pass through 0, not 180.
+    auto c = std::make_shared<AnimatorController>("Tilt");
+    auto back = std::make_shared<AnimationClip>("back", 1.0f, AnimationClip::WrapMode::Loop);
+    back->SetCurve("", "localEulerAngles.x", AnimationCurve::Constant(0, 1, -10));
+    auto forth = std::make_shared<AnimationClip>("forth", 1.0f, AnimationClip::WrapMode::Loop);
+    forth->SetCurve("", "localEulerAngles.x", AnimationCurve::Constant(0, 1, 10));
+    c->AddState("Back", back);
+    c->AddState("Forth", forth);
+    c->AddTrigger("go");
+    AnimatorStateTransition* t = c->AddTransition("Back", "Forth");
+    t->AddCondition(AnimatorConditionMode::If, 0, "go");
+    t->duration = 0.4f;
+    Animator* a = MakeAnimator(c);
+    a->Step(0.1f);
+    a->SetTrigger("go");
+    a->Step(0.1f);
+    for (float expected : {-5.0f, 0.0f, 5.0f}) {
+        a->Step(0.1f);
+        EXPECT_LT(Quaternion::Angle(a->transform()->localRotation(), Quaternion::Euler(expected, 0, 0)), 0.01f)
+            << expected;
+    }
+}
+
 TEST_F(Binding, ACrossFadeBlendsTheValuesOfBothClips) {
     auto c = std::make_shared<AnimatorController>("Fade");
     auto low = std::make_shared<AnimationClip>("low", 1.0f, AnimationClip::WrapMode::Loop);

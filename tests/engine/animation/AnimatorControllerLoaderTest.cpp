@@ -7,6 +7,17 @@
 namespace zorbel::enginetest {
 namespace {
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 using GraphFiles = AnimationTest;
 const std::filesystem::path CONTENT = std::filesystem::path(ZORBEL_CONTENT_DIR) / "animation";
 
@@ -25,6 +36,8 @@ TEST_F(GraphFiles, BadFieldsAreNamedAndGiveAnEmptyGraph) {
     };
     const Case cases[] = {
         {"{ nope", "bad.json: (file): not valid JSON"},
+        {R"({"states": )" + Nested(87000) + "}",
+         "bad.json: (file): nests objects and lists deeper than 64 levels"},
         {"[1, 2]", "bad.json: (file): must hold one object"},
         {R"({"parameters": []})", "bad.json: states: missing"},
         {File(R"(, "transitions": [{"from": "A", "to": "C", "conditions": [{"parameter": "go"}]}])"),
@@ -51,6 +64,8 @@ TEST_F(GraphFiles, BadFieldsAreNamedAndGiveAnEmptyGraph) {
         {R"({"states": [{"name": "A", "clip": "missing"}]})",
          "bad.json: states[0].clip: no clip named 'missing'"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "bad.json: states[1].name: 'A' is listed twice"},
+        {R"({"parameters": [{"name": "p", "type": "int"}], "states": [{"name": "A", "timeParameter": "p"}]})",
+         "bad.json: states[0].timeParameter: no float parameter named 'p'"},
         {R"({"states": []})", "bad.json: states: needs at least one state"},
         {R"({"clips": [{"name": "c", "length": 0}], "states": [{"name": "A"}]})",
          "bad.json: clips[0].length: must be above 0"},
@@ -180,7 +195,7 @@ TEST_F(GraphFiles, TheTrafficVehicleGraphBrakesTurnsAndCrashes) {
     EXPECT_TRUE(InState(*a, "TurnLeft"));
     EXPECT_NEAR(tail->transform()->localScale().y, 1.0f, 1e-4f) << "every state resets what the others drive";
     a->SetTrigger("Crash");
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 30; ++i) // the crash plays out over the wreck's slide
         a->Step(0.05f);
     EXPECT_TRUE(InState(*a, "Crash"));
     EXPECT_EQ(settled, 1);

@@ -37,6 +37,37 @@ TEST_F(Playback, NormalisedTimeGrowsPastOneWhileTheClipClampsOrLoops) {
     }
 }
 
+TEST_F(Playback, ATimeParameterHoldsThePoseItNamesWhateverTheClock) {
+    auto clip = Ramp("lift", 0.5f, "", "localEulerAngles.x", 0, -40);
+    AnimationEvent top;
+    top.time = 0.5f;
+    top.functionName = "Top";
+    clip->AddEvent(top);
+    auto c = std::make_shared<AnimatorController>("Lift");
+    c->AddFloat("amount");
+    AnimatorState& s = c->AddState("Lifted", clip);
+    s.timeParameter = "amount";
+    Animator* a = MakeAnimator(c);
+    auto* sink = a->gameObject()->AddComponent<EventSink>();
+    struct Case {
+        float amount;
+        float dt;
+        float angle;
+    };
+    // Long and short steps alike: only the value moves the pose; the event fires once, going up through it.
+    for (const Case& k : {Case{0.0f, 1.0f, 0.0f}, Case{0.5f, 0.01f, -20.0f}, Case{0.5f, 3.0f, -20.0f},
+                          Case{1.0f, 0.01f, -40.0f}, Case{0.25f, 0.01f, -10.0f}, Case{-1.0f, 0.5f, 0.0f}}) {
+        a->SetFloat("amount", k.amount);
+        a->Step(k.dt);
+        EXPECT_NEAR(a->transform()->localEulerAngles().x > 180.0f
+                        ? a->transform()->localEulerAngles().x - 360.0f
+                        : a->transform()->localEulerAngles().x,
+                    k.angle, 1e-3f)
+            << k.amount;
+    }
+    EXPECT_EQ(sink->seen, std::vector<std::string>{"Top(,0)"});
+}
+
 TEST_F(Playback, StateInfoIsNameAcceptsTheShortNameAndTheFullPath) {
     Animator* a = MakeAnimator(OneState(Empty("e", 1.0f)));
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("S")) << "the default state, before the first step";

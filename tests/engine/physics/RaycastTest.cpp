@@ -37,6 +37,29 @@ protected:
     BoxCollider* triggerCollider = nullptr;
 };
 
+TEST_F(RaycastTest, CopiesOfATemplateJoinTheirLayerWithoutALayerChange) {
+    // A layer change makes the next ray look at every collider in the world again. A copy starts on its
+    // template's layer, so laying a hundred copies out between rays must not count as a hundred changes.
+    GameObject* pickup = GameObject::CreateTemplate("Pickup");
+    pickup->SetLayer(ITEM);
+    pickup->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    RaycastHit hit;
+    const std::uint64_t changes = GameObject::layerChanges();
+    for (int i = 0; i < 100; ++i) {
+        GameObject::Instantiate(*pickup, Vector3(3.0f, 0.25f, -40.0f + 0.5f * static_cast<float>(i)),
+                                Quaternion::identity);
+        ASSERT_TRUE(Physics::Raycast(Vector3(3.0f, 10.0f, -40.0f + 0.5f * static_cast<float>(i)),
+                                     Vector3::down, hit, 20.0f, 1 << ITEM));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Pickup(Clone)");
+    }
+    EXPECT_EQ(GameObject::layerChanges(), changes);
+    // A real change still moves a collider to its new layer's tree.
+    hit.collider->gameObject()->SetLayer(TRIGGER);
+    EXPECT_GT(GameObject::layerChanges(), changes);
+    EXPECT_FALSE(Physics::Raycast(Vector3(3.0f, 10.0f, 9.5f), Vector3::down, hit, 20.0f, 1 << ITEM));
+    EXPECT_TRUE(Physics::Raycast(Vector3(3.0f, 10.0f, 9.5f), Vector3::down, hit, 20.0f, 1 << TRIGGER));
+}
+
 TEST_F(RaycastTest, ADownwardRayHitsTheRoadMeshWithPointNormalAndDistance) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(1.0f, 10.0f, -3.0f), Vector3::down, hit));

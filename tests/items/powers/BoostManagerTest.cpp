@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "PowersFixture.h"
-#include "items/powers/PowerKeys.h"
 
 namespace zorbel::powerstest {
 namespace {
@@ -120,32 +119,6 @@ TEST_F(Manager, APowerThatCannotStartIsNotChargedAndBlocksNothing) {
     EXPECT_TRUE(manager->FireSlot(1));
     EXPECT_TRUE(teleport->enabled());
 }
-
-TEST_F(Manager, KeysOneAndTwoFireTheSlotsWhileTheRaceIsPlaying) {
-    MakeWorld();
-    GameObject::Create("keys")->AddComponent<PowerKeys>();
-    manager->UseRaceSlots(
-        {BoostData{int(BoostType::GodHand), true, 1}, BoostData{int(BoostType::Nitro), true, 1}});
-    auto press = [&](KeyCode key) {
-        Input::BeginFrame(STEP);
-        Input::state().Feed(KeyEvent{key, true});
-        Frame(STEP);
-        Input::BeginFrame(STEP);
-        Input::state().Feed(KeyEvent{key, false});
-    };
-    Game::SetStatus(GameStatus::Paused);
-    press(KeyCode::Alpha2);
-    EXPECT_FALSE(manager->IsActive());
-    Game::SetStatus(GameStatus::Playing);
-    press(KeyCode::Alpha2);
-    EXPECT_TRUE(nitro->enabled());
-    EXPECT_EQ(manager->Slot(1).count, 0);
-    Run(nitro->duration + STEP);
-    press(KeyCode::Alpha1);
-    EXPECT_TRUE(hand->enabled());
-    EXPECT_EQ(manager->Slot(0).count, 0);
-}
-
 TEST_F(Manager, ShopFieldsComeFromThePowers) {
     MakeWorld();
     ufo->price = 720;

@@ -26,6 +26,17 @@ Json Committed() {
     return Json::parse(in);
 }
 
+// A value nested `depth` times: deep enough, the stack of whatever copied or printed it overflowed.
+std::string Nested(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += i % 2 ? "{\"a\": " : "[";
+    text += "1";
+    for (std::size_t i = depth; i-- > 0;)
+        text += i % 2 ? "}" : "]";
+    return text;
+}
+
 TEST(PowerTables, TheCommittedFileLoadsWithTheGamesNumbers) {
     PowerTablesLoader loader;
     const std::optional<PowerTables> tables = loader.LoadFile(ContentFile());
@@ -96,6 +107,10 @@ TEST(PowerTables, AMissingPowerOrABrokenFileFallsBackToTheDefaults) {
 
     EXPECT_FALSE(loader.LoadText("{ not json", "powers.json"));
     EXPECT_EQ(loader.Errors().front(), "powers.json: is not valid JSON");
+
+    // Nested this deep, copying the section alone used to overflow the stack at every race's set-up.
+    EXPECT_FALSE(loader.LoadText(R"({"GodHand": )" + Nested(87000) + "}", "powers.json"));
+    EXPECT_EQ(loader.Errors().front(), "powers.json: nests objects and lists deeper than 64 levels");
 
     const LogLevel level = Log::ConsoleLevel();
     Log::SetConsoleLevel(LogLevel::Error);

@@ -256,6 +256,35 @@ TEST(NrbfReader, RefusesBrokenGraphs) {
     }
 }
 
+TEST(NrbfReader, NamesFromTheBytesAreEscapedAndCutInTheError) {
+    // A 7-bit length prefix, then the text.
+    auto text = [](const std::string& s) {
+        std::vector<std::uint8_t> out;
+        for (std::size_t n = s.size();; n >>= 7) {
+            out.push_back(std::uint8_t((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+            if (n <= 0x7F) break;
+        }
+        out.insert(out.end(), s.begin(), s.end());
+        return out;
+    };
+    const std::string hostile = "\x1b[2J\x1b]0;owned\x07" + std::string(4000, 'A');
+    const auto example = Example();
+    const std::vector<std::uint8_t> libraryRecord = Hex("00 01000000 FFFFFFFF 01000000 00000000 0C 02000000");
+    const std::vector<std::uint8_t> classRecord(example.begin(), example.begin() + 87);
+    for (const auto& prefix : {libraryRecord, classRecord}) {
+        auto bytes = prefix;
+        auto name = text(hostile);
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.resize(bytes.size() + 64, 0);
+        const std::string error = ReadError(bytes);
+        EXPECT_NE(error.find("not allowed"), std::string::npos) << error;
+        EXPECT_NE(error.find("\\x1b[2J"), std::string::npos) << error;
+        EXPECT_LT(error.size(), 200u);
+        for (char c : error)
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a control byte reached the error text";
+    }
+}
+
 TEST(NrbfReader, RefusesTheWrongRootAndOversizedInput) {
     EXPECT_NE(ReadError(Example(), BoxSchema()).find("root"), std::string::npos);
     NrbfSchema small = TestSchema();

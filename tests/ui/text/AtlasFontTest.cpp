@@ -66,6 +66,18 @@ TEST_F(AtlasFontTest, EachCodeGetsTheRecordOfItsField) {
         {226, &AtlasFont::CharacterÂ},
         {209, &AtlasFont::CharacterÑ},
         {241, &AtlasFont::CharacterÑ},
+        {224, &AtlasFont::CharacterÀ},
+        {238, &AtlasFont::CharacterÎ},
+        {207, &AtlasFont::CharacterÏ},
+        {249, &AtlasFont::CharacterÙ},
+        {0x152, &AtlasFont::CharacterŒ},
+        {0x153, &AtlasFont::CharacterŒ},
+        {255, &AtlasFont::CharacterŸ},
+        {161, &AtlasFont::CharacterInvertedExclamation},
+        {191, &AtlasFont::CharacterInvertedQuestion},
+        {u'?', &AtlasFont::CharacterQuestion},
+        {u',', &AtlasFont::CharacterComma},
+        {187, &AtlasFont::CharacterRightGuillemet},
         {u'@', &AtlasFont::CharacterAtSign},
     };
     for (const auto& c : cases) {
@@ -81,8 +93,11 @@ TEST_F(AtlasFontTest, EachCodeGetsTheRecordOfItsField) {
 TEST_F(AtlasFontTest, LettersShareOneRecordAcrossCases) {
     for (char16_t upper = u'A'; upper <= u'Z'; ++upper)
         EXPECT_EQ(font.characters[upper], font.characters[upper + 32]) << static_cast<char>(upper);
-    for (char16_t upper : {199, 195, 193, 201, 202, 211, 218, 220, 213, 205, 212, 219, 200, 194, 209})
+    for (char16_t upper : {199, 195, 193, 201, 202, 211, 218, 220, 213, 205, 212,
+                           219, 200, 194, 209, 192, 198, 203, 206, 207, 217})
         EXPECT_EQ(font.characters[upper], font.characters[upper + 32]) << static_cast<int>(upper);
+    EXPECT_EQ(font.characters[0x152], font.characters[0x153]); // Œ œ
+    EXPECT_EQ(font.characters[0x178], font.characters[255]);   // Ÿ ÿ
     EXPECT_NE(font.characters['0'], font.characters['1']);
 }
 
@@ -100,7 +115,9 @@ TEST_F(AtlasFontTest, EveryOtherCodeIsUnsupported) {
         supported.insert(field.code);
         if (field.otherCode) supported.insert(field.otherCode);
     }
-    EXPECT_EQ(supported.size(), 10u + 10u + 52u + 30u + 2u - 1u); // '/' has two fields
+    // Punctuation, digits, A to Z in both cases, 23 accented letters and ligatures in both cases, 11 more
+    // marks, the space and the at sign; '/' has two fields.
+    EXPECT_EQ(supported.size(), 10u + 10u + 52u + 46u + 11u + 2u - 1u);
     for (int code = 0; code < AtlasFont::CHARACTER_COUNT; ++code)
         EXPECT_EQ(font.Find(static_cast<std::uint32_t>(code)) != nullptr, supported.count(code) == 1) << code;
     EXPECT_EQ(font.Find(0x20AC), nullptr); // beyond the table: no lookup out of bounds

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -114,19 +115,38 @@ TEST_F(AtlasTextTest, AnUnsupportedCharacterEndsTheDrawing) {
     EXPECT_EQ(Spans("A#BBB", AtlasText::WriteMode::Left).size(), 3u);
 }
 
-TEST_F(AtlasTextTest, NoFontOrTextureDrawsNothing) {
+TEST_F(AtlasTextTest, NoFontOrTextureKeepsTheMeshItHas) {
     EXPECT_EQ(Spans("", AtlasText::WriteMode::Right).size(), 0u);
     EXPECT_EQ(Spans("AB", AtlasText::WriteMode::Right).size(), 2u);
+    // The quads' corners as (x, y, red, green): what the label shows.
+    auto corners = [this] {
+        std::vector<std::array<float, 4>> out;
+        for (const UIVertex& v : text->mesh().vertices())
+            out.push_back({v.position.x, v.position.y, v.color.r, v.color.g});
+        return out;
+    };
+    const auto shown = corners();
     font->mainTexture = nullptr;
     const auto before = text->rebuildCount();
     text->text = "BA";
     text->RefreshText(); // not even marked
-    text->mesh();
-    EXPECT_EQ(text->rebuildCount(), before);
+    EXPECT_EQ(corners(), shown);
     EXPECT_EQ(text->mainTexture(), nullptr);
+    // Neither a layout change nor a new colour rebuilds without a texture or without a font: the old quads
+    // stay as they were.
+    text->rectTransform()->SetSizeDelta({310, 60});
+    EXPECT_EQ(corners(), shown);
     text->font = nullptr;
-    text->rectTransform()->SetSizeDelta({310, 60}); // a layout change rebuilds: to nothing
-    EXPECT_EQ(text->mesh().vertexCount(), 0);
+    text->SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(corners(), shown);
+    text->rectTransform()->SetSizeDelta({320, 60});
+    EXPECT_EQ(corners(), shown);
+    EXPECT_EQ(text->rebuildCount(), before);
+    // Once the font is whole again, the pending change is drawn.
+    text->font = font;
+    font->mainTexture = font->CharacterA;
+    ASSERT_EQ(text->mesh().vertexCount(), 8);
+    EXPECT_EQ(text->mesh().vertices()[0].color, Color(0, 1, 0, 1));
 }
 
 TEST_F(AtlasTextTest, HelpersSumWidthsAndReverse) {

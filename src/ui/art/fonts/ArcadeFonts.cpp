@@ -183,6 +183,14 @@ std::shared_ptr<AtlasFont> ArcadeFonts::Paint(const Style& style) {
     return result;
 }
 
+void ArcadeFonts::Dress(AtlasText& label, bool title, float scale, AtlasText::WriteMode mode) {
+    label.SetRaycastTarget(false);
+    label.font = title ? Title() : Hud();
+    label.scale = scale;
+    label.mode = mode;
+    label.offset = OffsetFor(title ? TITLE_STYLE : HUD_STYLE, scale, mode);
+}
+
 float ArcadeFonts::OffsetFor(const Style& style, float scale, AtlasText::WriteMode mode) {
     // Cells overlap by their free room, less a little so neighbouring outlines just touch.
     const float overlap = (2.0f * PaddingOf(style) - style.outlineWidth) * scale;

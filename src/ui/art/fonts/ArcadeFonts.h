@@ -39,6 +39,10 @@ public:
 
     static const Style HUD_STYLE;
     static const Style TITLE_STYLE;
+
+    /// Dresses a bitmap text in the HUD font (or the title font) at `scale`, written in `mode`, with the
+    /// letter spacing that font wants; such figures never catch touches.
+    static void Dress(AtlasText& label, bool title, float scale, AtlasText::WriteMode mode);
 };
 
 } // namespace zorbel

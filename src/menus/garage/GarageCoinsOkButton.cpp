@@ -1,0 +1,11 @@
+#include "menus/garage/GarageCoinsOkButton.h"
+
+#include "flow/LevelManager.h"
+
+namespace zorbel {
+
+void GarageCoinsOkButton::Press() {
+    LevelManager::UnloadPromtNotCoins();
+}
+
+} // namespace zorbel

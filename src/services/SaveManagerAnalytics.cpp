@@ -1,0 +1,11 @@
+#include "services/SaveManagerAnalytics.h"
+
+#include "services/Analytics.h"
+
+namespace zorbel {
+
+void SaveManagerAnalytics::Initialize() {
+    Analytics::Initialize();
+}
+
+} // namespace zorbel
