@@ -65,7 +65,8 @@ void ShieldBubble::LateUpdate() {
     const float left = countdown->Duration() > 0.0f ? countdown->TimeLeft() / countdown->Duration() : 1.0f;
     // A slow breath while there is time, a quick flicker as it runs out.
     const float rate = left < WARNING ? 16.0f : 4.0f;
-    const float alpha = 0.22f + 0.1f * std::sin(m_time * rate);
+    // Faint, so the rider reads through it.
+    const float alpha = 0.1f + 0.05f * std::sin(m_time * rate);
     shell->material().SetMainColor(Color(c.r, c.g, c.b, alpha));
     transform()->SetLocalRotation(Quaternion::Euler(0.0f, m_time * 40.0f, 0.0f));
 }
