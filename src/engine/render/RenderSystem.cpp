@@ -34,6 +34,9 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Register(Renderer* renderer) {
     if (renderer->m_cullOrder != 0) return;
     renderer->m_cullOrder = ++m_registered;
+    // A renderer that wakes disabled (a copy of a switched-off template) is listed when it is enabled, not
+    // before: switching it off again changes nothing, so nothing would take it off the list.
+    if (!renderer->isActiveAndEnabled()) return;
     renderer->m_cullListed = true;
     m_renderers.push_back(renderer);
 }

@@ -16,8 +16,11 @@ class ShieldBubbleTest : public scenetest::GameSceneTest {
 protected:
     ShieldBubbleTest() {
         Game::SetStatus(GameStatus::Playing);
-        GameObject* rider = GameObject::Create("rider");
-        ShieldBubble::AddTo(rider, ModelLook::For(World::City));
+        // The race rides a copy of the rider's template: the copy must start as the template was made.
+        GameObject* made = GameObject::Create("rider");
+        ShieldBubble::AddTo(made, ModelLook::For(World::City));
+        GameObject* rider = GameObject::Instantiate(*made);
+        Object::DestroyImmediate(made);
         countdown = rider->GetComponentInChildren<ShieldParticle>(true);
         bubble = rider->GetComponentInChildren<ShieldBubble>(true);
         shell = rider->GetComponentInChildren<MeshRenderer>(true);
