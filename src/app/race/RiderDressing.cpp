@@ -212,7 +212,7 @@ GameObject* AddNightLights(GameObject& rider, Transform* bike, const Model& mode
         GameObject* pool = GameObject::Create("HeadPool", rider.transform());
         pool->transform()->SetLocalPosition({0.0f, 0.05f, head.z + 0.3f});
         pool->AddComponent<MeshFilter>()->mesh =
-            ModelParts::LightPool("Rider Head Pool", 1.2f, 6.0f, 18.0f, Color(1.0f, 0.92f, 0.72f, 0.5f));
+            ModelParts::LightPool("Rider Head Pool", 1.4f, 7.0f, 18.0f, Color(1.0f, 0.92f, 0.72f, 0.8f));
         auto material = std::make_shared<Material>("Rider Head Pool", "Additive");
         material->SetMainColor(Color::white);
         pool->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
