@@ -1,5 +1,8 @@
 #include "camera/RaceCameraTemplate.h"
 
+#include <array>
+#include <cstddef>
+
 #include "camera/CameraFov.h"
 #include "camera/CameraPlayerFollow.h"
 #include "camera/CameraShake.h"
@@ -22,7 +25,13 @@ GameObject* RaceCameraTemplate::Create() {
     else
         Log::Warning("RaceCameraTemplate: no \"Camera\" layer, the camera stays on the default one");
     // On screens wider than 16:9 the view keeps its width: wider still, its edges stretch like a fisheye.
-    go->AddComponent<Camera>()->SetFieldOfViewAspectLimit(16.0f / 9.0f);
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetFieldOfViewAspectLimit(16.0f / 9.0f);
+    if (const int detail = LayerMask::NameToLayer("Detail"); detail >= 0) {
+        std::array<float, Camera::LAYER_COUNT> distances = camera->layerCullDistances();
+        distances[static_cast<std::size_t>(detail)] = DETAIL_DISTANCE;
+        camera->SetLayerCullDistances(distances);
+    }
     go->AddComponent<SphereCollider>()->SetRadius(COLLIDER_RADIUS);
     go->AddComponent<Rigidbody>()->SetUseGravity(false);
     // Close behind and low, so the motorcycle fills the lower middle of the picture and the road streams
