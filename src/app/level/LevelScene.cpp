@@ -19,11 +19,15 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatcher.h"
 #include "road/Road.h"
 
 namespace zorbel {
 
 namespace {
+
+// Metres across a square of the ground whose scenery is drawn as one mesh per material.
+constexpr float SCENERY_CELL = 80.0f;
 
 std::shared_ptr<Material> MakeMaterial(const std::string& name, const Color& color) {
     auto material = std::make_shared<Material>(name);
@@ -187,6 +191,9 @@ void BuildScenery(const LevelGeometry& g) {
             made.push_back(go);
         }
     }
+    // Scenery never moves: merged per material in cells of the ground, a street of lit towers and lamps is
+    // a few draw calls a cell instead of two or three a model, and a cell is still culled as a whole.
+    StaticBatcher::Combine(root, SCENERY_CELL);
 }
 
 // At night every street lamp lights a pool on the road's surface beneath it (the surface banks with the road,
