@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/StaticBatcher.h"
@@ -113,9 +114,45 @@ void Report(benchmark::State& state, RenderSystem& render, int frames) {
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 
+// The ways of drawing the picture: straight (0), multisampled 4x (1), FXAA (2), the light smoothing as on
+// high (3), the light smoothing on 85 % of the picture as on medium (4), 70 % without smoothing as on low
+// (5).
+RenderQuality QualityCase(std::int64_t which) {
+    RenderQuality q;
+    switch (which) {
+    case 1:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Msaa;
+        q.msaaSamples = 4;
+        break;
+    case 2:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
+        break;
+    case 3:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
+        break;
+    case 4:
+        q.edgeSmoothing = RenderQuality::EdgeSmoothing::Light;
+        q.renderScale = 0.85f;
+        break;
+    case 5:
+        q.renderScale = 0.7f;
+        break;
+    default:
+        break;
+    }
+    return q;
+}
+
+const char* QualityName(std::int64_t which) {
+    static const char* const NAMES[] = {"straight", "msaa4", "fxaa", "light", "light@0.85", "scaled@0.7"};
+    return NAMES[which >= 0 && which < 6 ? which : 0];
+}
+
 // A full frame at 1280x720 drawn by llvmpipe (or the GPU) offscreen, waiting for the pixels to be done.
 void RenderFrameOffscreen(benchmark::State& state) {
     RenderScene scene;
+    scene.engine.GetSystem<RenderSystem>().quality() = QualityCase(state.range(0));
+    state.SetLabel(QualityName(state.range(0)));
     auto offscreen = OffscreenRenderer::Create(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     if (!offscreen) {
         state.SkipWithError("no OpenGL context here");
@@ -132,7 +169,7 @@ void RenderFrameOffscreen(benchmark::State& state) {
     render.SetBackend(nullptr);
     Screen::Reset();
 }
-BENCHMARK(RenderFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderFrameOffscreen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame headless: culling, visibility and gathering the frame, no drawing.
 void RenderFrameHeadless(benchmark::State& state) {

@@ -1,7 +1,12 @@
 #include "camera/RaceCameraTemplate.h"
 
+#include <array>
+#include <cstddef>
+
 #include "camera/CameraFov.h"
 #include "camera/CameraPlayerFollow.h"
+#include "camera/CameraShake.h"
+#include "camera/SpeedLines.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/LayerMask.h"
@@ -19,12 +24,19 @@ GameObject* RaceCameraTemplate::Create() {
         go->SetLayer(layer);
     else
         Log::Warning("RaceCameraTemplate: no \"Camera\" layer, the camera stays on the default one");
-    go->AddComponent<Camera>();
+    // On screens wider than 16:9 the view keeps its width: wider still, its edges stretch like a fisheye.
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetFieldOfViewAspectLimit(16.0f / 9.0f);
+    if (const int detail = LayerMask::NameToLayer("Detail"); detail >= 0) {
+        std::array<float, Camera::LAYER_COUNT> distances = camera->layerCullDistances();
+        distances[static_cast<std::size_t>(detail)] = DETAIL_DISTANCE;
+        camera->SetLayerCullDistances(distances);
+    }
     go->AddComponent<SphereCollider>()->SetRadius(COLLIDER_RADIUS);
     go->AddComponent<Rigidbody>()->SetUseGravity(false);
     // Close behind and low, so the motorcycle fills the lower middle of the picture and the road streams
-    // past it; throttle and flight pull back a little, nitro widens the view without shrinking the rider
-    // to a dot.
+    // past it; the camera hardly looks down, so towers stand upright instead of leaning out. Throttle and
+    // flight pull back a little.
     auto* follow = go->AddComponent<CameraPlayerFollow>();
     follow->distance = 4.4f;
     follow->height = 1.65f;
@@ -37,7 +49,16 @@ GameObject* RaceCameraTemplate::Create() {
     follow->teleportDistance = 6.0f;
     follow->teleportHeight = 3.5f;
     follow->teleportOffset = 10.0f;
-    go->AddComponent<CameraFov>()->nitroFOV = 88.0f;
+    // The view widens with the engine's torque band (60 to 70 degrees in the motorcycle tables) and more
+    // under nitro, without shrinking the rider to a dot.
+    auto* fov = go->AddComponent<CameraFov>();
+    fov->minFOV = 66.0f;
+    fov->nitroFOV = 86.0f;
+    fov->jumpFOV = 62.0f;
+    fov->breakFOV = 56.0f;
+    fov->teleportFOV = 110.0f;
+    go->AddComponent<CameraShake>();
+    go->AddComponent<SpeedLines>();
     return go;
 }
 

@@ -11,6 +11,9 @@ class RaceCameraTemplate {
 public:
     /// Radius of the camera's collider.
     static constexpr float COLLIDER_RADIUS = 0.5f;
+    /// Metres out to which the "Detail" layer is drawn: past it a pickup's shadow is a few pixels, and each
+    /// costs a software rasteriser a draw of its own.
+    static constexpr float DETAIL_DISTANCE = 45.0f;
 
     /// A new template object; its tunables may be changed before it is instantiated.
     static GameObject* Create();

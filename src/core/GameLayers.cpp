@@ -12,8 +12,8 @@ void GameLayers::Register() {
     static constexpr struct {
         int layer;
         const char* name;
-    } LAYERS[] = {{ROAD, "Road"},         {PLAYER, "Player"},   {ENEMY, "Enemy"},  {ITEM, "Item"},
-                  {OBSTACLE, "Obstacle"}, {TRIGGER, "Trigger"}, {CAMERA, "Camera"}};
+    } LAYERS[] = {{ROAD, "Road"},         {PLAYER, "Player"},   {ENEMY, "Enemy"},   {ITEM, "Item"},
+                  {OBSTACLE, "Obstacle"}, {TRIGGER, "Trigger"}, {CAMERA, "Camera"}, {DETAIL, "Detail"}};
     for (const auto& l : LAYERS)
         if (!LayerMask::SetLayerName(l.layer, l.name))
             Log::Error(Log::Cat("Layer ", l.layer, " can't be named '", l.name, "'"));

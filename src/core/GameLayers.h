@@ -12,13 +12,14 @@ struct GameLayers {
     static constexpr int OBSTACLE = 12; // things to crash into that are not traffic
     static constexpr int TRIGGER = 13;  // volumes that only report overlaps (checkpoints, kill zones)
     static constexpr int CAMERA = 14;   // the camera's own volume
+    static constexpr int DETAIL = 15; // small see-through touches (a pickup's contact shadow) drawn only near
 
     static constexpr int ROAD_AREA = 0;        // the drivable road ("Walkable")
     static constexpr int LEFT_VERGE_AREA = 8;  // "Left"
     static constexpr int RIGHT_VERGE_AREA = 9; // "Right"
 
-    /// Names the layers ("Road", "Player", "Enemy", "Item", "Obstacle", "Trigger", "Camera") and the verges'
-    /// areas ("Left", "Right") in the running engine; doing it again changes nothing.
+    /// Names the layers ("Road", "Player", "Enemy", "Item", "Obstacle", "Trigger", "Camera", "Detail") and
+    /// the verges' areas ("Left", "Right") in the running engine; doing it again changes nothing.
     static void Register();
 };
 

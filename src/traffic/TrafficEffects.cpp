@@ -147,6 +147,13 @@ TrafficEffects TrafficEffects::Defaults() {
     explosionSmoke.nightStartColor = Hex(0x707080B0);
     explosionSmoke.nightEndColor = Hex(0x50506000);
 
+    // The first instant of an explosion: a few huge, very short glows that light up everything around.
+    TrafficEffectPreset explosionFlash =
+        Preset(0.0f, 3, 0.12f, 0.2f, 0.0f, 0.5f, 5.0f, 7.0f, 1.6f, Hex(0xFFF8E0FF), Hex(0xFFC04000));
+    explosionFlash.additive = true;
+    explosionFlash.loop = false;
+    explosionFlash.duration = 0.5f;
+
     TrafficEffectPreset debris =
         Preset(0.0f, 16, 0.6f, 1.0f, 5.0f, 9.0f, 0.15f, 0.3f, 1.0f, Hex(0x50505AFF), Hex(0x50505A00));
     debris.gravity = 2.0f;
@@ -198,7 +205,8 @@ TrafficEffects TrafficEffects::Defaults() {
                   {"godHand", godHand},
                   {"brake", brake},
                   {"turn", turn},
-                  {"headlight", headlight}};
+                  {"headlight", headlight},
+                  {"explosionFlash", explosionFlash}};
     return fx;
 }
 

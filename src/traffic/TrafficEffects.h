@@ -61,7 +61,7 @@ public:
     /// The effect names the content file may set.
     static constexpr const char* EFFECT_NAMES[] = {"exhaust",        "smoke",    "spark",   "explosion",
                                                    "explosionSmoke", "debris",   "godHand", "brake",
-                                                   "turn",           "headlight"};
+                                                   "turn",           "headlight", "explosionFlash"};
 
     /// The built-in look, used when the content is missing or wrong.
     static TrafficEffects Defaults();

@@ -324,6 +324,34 @@ TEST(OceanSceneryTest, PalmsAndHutsStandOnTheShoreAndBuoysFloatInTheSea) {
     EXPECT_GT(sea, 5);
 }
 
+// The night city's towers and lamps, two or three parts a model, are drawn as a few merged meshes a cell of
+// the ground: one draw call a part would bury a software rasteriser in calls.
+using LevelSceneSceneryTest = scenetest::GameSceneTest;
+
+TEST_F(LevelSceneSceneryTest, TheSceneryIsDrawnAsAFewMergedMeshesACell) {
+    LevelCatalog catalog = LevelCatalog::Load(ZORBEL_CONTENT_DIR);
+    auto definition = catalog.FindDefinition("CityNight01");
+    ASSERT_TRUE(definition);
+    LevelFlow::StandIn().level = definition->level;
+    catalog.RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadScene("CityNight01"));
+    Frame();
+    GameObject* scenery = GameObject::Find("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    int parts = 0, merged = 0;
+    for (MeshRenderer* r : scenery->GetComponentsInChildren<MeshRenderer>()) {
+        if (r->isStaticBatched()) {
+            ++parts;
+        } else {
+            ++merged;
+            EXPECT_EQ(r->gameObject()->name().rfind("Combined Mesh", 0), 0u)
+                << r->gameObject()->name() << " is drawn on its own";
+        }
+    }
+    EXPECT_GT(parts, 300) << "every tower and lamp part is merged";
+    EXPECT_LT(merged * 3, parts) << merged << " meshes drawn for " << parts << " parts";
+}
+
 // A rider-sized sphere on the "Player" layer ridden down the right lane: the checkpoints must catch it, in
 // order.
 using LevelSceneRideTest = scenetest::GameSceneTest;

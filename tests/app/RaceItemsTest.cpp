@@ -4,6 +4,8 @@
 
 #include "app/LevelCatalog.h"
 #include "app/race/RaceItems.h"
+#include "camera/CameraPlayerFollow.h"
+#include "camera/RaceCameraTemplate.h"
 #include "core/LevelFlow.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "items/AnimatedObject.h"
 #include "items/CoinItem.h"
@@ -44,6 +47,31 @@ TEST_F(RaceItemsTest, PackTemplatesCarryAModelATriggerAndTheirPickup) {
     EXPECT_NE(coin->GetComponentInChildren<AnimatedObject>(), nullptr) << "coins spin and bob";
     EXPECT_NE(t->transform()->GetChild(1)->gameObject()->GetComponent<MineItem>(), nullptr);
     EXPECT_NE(t->transform()->GetChild(2)->gameObject()->GetComponent<ItemBoost>(), nullptr);
+}
+
+TEST_F(RaceItemsTest, TheRaceCameraDrawsACoinsShadowOnlyNearWhileTheCoinShowsFarther) {
+    GameObject* camera = GameObject::Instantiate(*RaceCameraTemplate::Create());
+    Object::DestroyImmediate(camera->GetComponent<CameraPlayerFollow>()); // held still, looking down +z
+    camera->transform()->SetPositionAndRotation({0.0f, 1.5f, 0.0f}, Quaternion::identity);
+    GameObject* pack = RaceItems::MakePackTemplate({"coins", {{ItemKind::Coin, {0, 0, 0}}}});
+    struct Case {
+        float ahead;
+        bool shadowShows;
+    };
+    for (const Case c : {Case{20.0f, true}, Case{RaceCameraTemplate::DETAIL_DISTANCE + 25.0f, false}}) {
+        SCOPED_TRACE(c.ahead);
+        GameObject* coin = GameObject::Instantiate(*pack->transform()->GetChild(0)->gameObject());
+        coin->transform()->SetPosition({0.0f, 0.0f, c.ahead});
+        Frames(2);
+        const Transform* shadow = coin->transform()->Find("Shadow");
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->gameObject()->GetComponent<MeshRenderer>()->isVisible(), c.shadowShows);
+        const Transform* body = coin->transform()->Find("Item");
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->gameObject()->GetComponentInChildren<MeshRenderer>()->isVisible())
+            << "the coin shows";
+        Object::DestroyImmediate(coin);
+    }
 }
 
 TEST_F(RaceItemsTest, AShippedLevelGetsItsPacksOnTheRoadSixFramesIn) {

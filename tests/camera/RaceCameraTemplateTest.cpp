@@ -1,5 +1,6 @@
 #include "camera/RaceCameraTemplate.h"
 #include "CameraFixture.h"
+#include "camera/CameraShake.h"
 #include "engine/physics/LayerMask.h"
 
 namespace zorbel::cameratest {
@@ -21,9 +22,11 @@ TEST_F(RaceCameraTemplateTest, ACopyOfTheTemplateIsTheMainCameraAndChasesTheRide
     EXPECT_EQ(copy->layer(), LayerMask::NameToLayer("Camera"));
     EXPECT_FALSE(copy->GetComponent<Rigidbody>()->useGravity());
     EXPECT_NE(copy->GetComponent<CameraFov>(), nullptr);
-    // Behind and above the rider by the template's framing.
+    EXPECT_NE(copy->GetComponent<CameraShake>(), nullptr);
+    // Standing still, the camera sits at its framing behind and above the rider.
     EXPECT_TRUE(
         VecNear(copy->transform()->position(), {0.0f, copyFollow->height, 50.0f - copyFollow->distance}));
+    EXPECT_LT(copyFollow->height, 7.0f) << "lower than the follow camera's own default, so towers stand";
     EXPECT_LT(copyFollow->distance, 6.0f) << "close enough that the motorcycle fills the picture";
     EXPECT_EQ(copy->GetComponent<Camera>()->farClipPlane(), CLIP);
 }

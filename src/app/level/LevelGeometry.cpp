@@ -122,15 +122,17 @@ void BuildCoinCurve(const CenterLine& line, const LevelDefinition& def, LevelGeo
     }
 }
 
-// A strip of quads between two lateral offsets, one row of vertices per station.
+// A strip of quads between two lateral offsets, one row of vertices per station; u runs from uFrom to uTo
+// across it, v one per `width` metres along.
 void Strip(RoadMeshBuilder& mesh, const std::vector<RoadFrame>& frames, const std::vector<float>& stations,
-           std::size_t first, std::size_t last, float fromLateral, float toLateral, float width) {
+           std::size_t first, std::size_t last, float fromLateral, float toLateral, float width,
+           float uFrom = 0.0f, float uTo = 1.0f) {
     std::uint32_t previousLeft = 0, previousRight = 0;
     for (std::size_t k = first; k <= last; ++k) {
         const RoadFrame& f = frames[k];
         const float v = stations[k] / width;
-        const std::uint32_t left = mesh.Vertex(f.position + f.right * fromLateral, 0.0f, v);
-        const std::uint32_t right = mesh.Vertex(f.position + f.right * toLateral, 1.0f, v);
+        const std::uint32_t left = mesh.Vertex(f.position + f.right * fromLateral, uFrom, v);
+        const std::uint32_t right = mesh.Vertex(f.position + f.right * toLateral, uTo, v);
         if (k > first) {
             mesh.Triangle(previousLeft, left, right);
             mesh.Triangle(previousLeft, right, previousRight);
@@ -168,7 +170,8 @@ void BuildChunks(const std::vector<RoadFrame>& frames, const std::vector<float>&
         chunk.road = road.Finish();
 
         RoadMeshBuilder verges(Log::Cat(prefix, "verges-", index));
-        Strip(verges, frames, stations, first, last, -outer, -hw, g.vergeWidth);
+        // Both verges' pictures start at the road's edge (u = 0), where the kerb is.
+        Strip(verges, frames, stations, first, last, -outer, -hw, g.vergeWidth, 1.0f, 0.0f);
         Strip(verges, frames, stations, first, last, hw, outer, g.vergeWidth);
         chunk.verges = verges.Finish();
 
@@ -310,6 +313,7 @@ void BuildScenery(const std::vector<SceneryStretch>& stretches, const LevelDefin
                 }
                 const SceneryKind& k = palette.scenery[kind];
                 SceneryPlacement item;
+                item.distance = d;
                 item.prop = static_cast<int>(kind) * LevelGeometry::PROP_VARIANTS +
                             rng.Range(0, LevelGeometry::PROP_VARIANTS);
                 const float scale = rng.Range(0.85f, 1.2f);

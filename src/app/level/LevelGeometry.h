@@ -42,6 +42,8 @@ struct NavQuad {
 /// One scenery object: the index of its model in LevelGeometry::props and its placement.
 struct SceneryPlacement {
     int prop = 0;
+    /// Metres along the road where it stands beside it.
+    float distance = 0.0f;
     Vector3 position;
     float yawDegrees = 0.0f;
     Vector3 scale = Vector3::one;

@@ -153,6 +153,8 @@ void BuildHole(const LevelGeometry& g, const HazardDefinition& h, Transform* roo
         auto own = Plain("road-holes",
                          renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : Color::white,
                          LevelHazards::HOLE_SHADER);
+        if (renderer->sharedMaterial())
+            own->SetTexture("_MainTex", renderer->sharedMaterial()->GetTexture("_MainTex"));
         // Both slots start closed: a zero radius cuts nothing.
         for (const char* slot : {Hole::RADIO_A, Hole::RADIO_B})
             own->SetVector(slot, Vector4::zero);

@@ -7,19 +7,27 @@
 #include "app/level/LevelHazards.h"
 #include "app/level/LevelPhysicsGlue.h"
 #include "app/level/RoadMeshBuilder.h"
+#include "app/level/RoadTextures.h"
 #include "app/level/WorldPalette.h"
+#include "app/models/ModelParts.h"
+#include "app/models/SceneryModels.h"
 #include "app/view/GraphicsQuality.h"
 #include "core/CheckTime.h"
 #include "core/Game.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatcher.h"
 #include "road/Road.h"
 
 namespace zorbel {
 
 namespace {
+
+// Metres across a square of the ground whose scenery is drawn as one mesh per material.
+constexpr float SCENERY_CELL = 80.0f;
 
 std::shared_ptr<Material> MakeMaterial(const std::string& name, const Color& color) {
     auto material = std::make_shared<Material>(name);
@@ -57,10 +65,13 @@ GateMeshes MakeGateMeshes(float outer) {
     return meshes;
 }
 
-void BuildTrack(const LevelGeometry& g, const WorldPalette& palette) {
+void BuildTrack(const LevelDefinition& def, const LevelGeometry& g, const WorldPalette& palette) {
     const int roadLayer = LevelPhysicsGlue::RoadLayer();
-    auto road = MakeMaterial("road", palette.road);
-    auto verge = MakeMaterial("verge", palette.verge);
+    // The pictures carry the colours; the materials only light them.
+    auto road = MakeMaterial("road", Color::white);
+    road->SetTexture("_MainTex", RoadTextures::Road(palette, g.look, def.seed));
+    auto verge = MakeMaterial("verge", Color::white);
+    verge->SetTexture("_MainTex", RoadTextures::Verge(palette, g.look, def.seed));
     auto guard = MakeMaterial("guard-rail", palette.guardRail);
     auto ground = MakeMaterial("ground", palette.ground);
     auto shore = MakeMaterial("shore", palette.shore);
@@ -154,6 +165,8 @@ void BuildScenery(const LevelGeometry& g) {
     auto lit = MakeMaterial("scenery", Color::white);
     auto glow = std::make_shared<Material>("scenery-glow", "Unlit");
     glow->SetMainColor(Color::white);
+    auto light = std::make_shared<Material>("scenery-light", "Additive");
+    light->SetMainColor(Color::white);
     GameObject* root = GameObject::Create("Scenery");
     std::vector<GameObject*> made;
     for (const SceneryPlacement& item : g.scenery) {
@@ -171,10 +184,70 @@ void BuildScenery(const LevelGeometry& g) {
             go->transform()->SetLocalRotation(part.rotation);
             if (part.mesh) {
                 go->AddComponent<MeshFilter>()->mesh = part.mesh;
-                go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.emissive ? glow : lit);
+                go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.blend == PartBlend::Additive ? light
+                                                                    : part.emissive                   ? glow
+                                                                                                      : lit);
             }
             made.push_back(go);
         }
+    }
+    // Scenery never moves: merged per material in cells of the ground, a street of lit towers and lamps is
+    // a few draw calls a cell instead of two or three a model, and a cell is still culled as a whole.
+    StaticBatcher::Combine(root, SCENERY_CELL);
+}
+
+// At night every street lamp lights a pool on the road's surface beneath it (the surface banks with the road,
+// so the pool is laid on the plane of the rails there).
+void BuildLampPools(const LevelGeometry& g) {
+    if (!g.look.night || g.chunks.empty() || g.rails.size() < 3 || g.rails[1].points.size() < 2) return;
+    auto light = std::make_shared<Material>("lamp-pool", "Additive");
+    light->SetMainColor(Color::white);
+    const auto pool = ModelParts::RoundPool("lamp-pool", 7.0f, Color(1.0f, 0.8f, 0.5f, 0.65f));
+    const std::vector<Vector3>& centre = g.rails[1].points;
+    const std::vector<Vector3>& right = g.rails[2].points;
+    const float outer = g.roadHalfWidth + g.vergeWidth;
+    // The pools of one road piece are one mesh, so a lit street costs a draw call per piece, not per lamp.
+    // The lamps behind the start stand beside the straight the approach runs back along; their pools are
+    // one more piece.
+    std::vector<std::shared_ptr<Mesh>> pieces(g.chunks.size() + 1);
+    for (const SceneryPlacement& item : g.scenery) {
+        if (g.props[static_cast<std::size_t>(item.prop)].name() != "LampPost") continue;
+        const Vector3 head = item.position + Quaternion::Euler(0.0f, item.yawDegrees, 0.0f) *
+                                                 (SceneryModels::LAMP_HEAD * item.scale.x);
+        const std::size_t last = centre.size() - 1;
+        const auto i = std::min(
+            static_cast<std::size_t>(std::max(item.distance, 0.0f) / Road::DISTANCE_BETWEEN_POINT + 0.5f),
+            last - 1);
+        const Vector3 forward = (centre[i + 1] - centre[i]).normalized();
+        const Vector3 across = (right[i] - centre[i]).normalized();
+        Vector3 up = Vector3::Cross(forward, across).normalized();
+        if (up.y < 0.0f) up = -up;
+        const Vector3 offset = head - centre[i];
+        const float lateral = Mathf::Clamp(Vector3::Dot(offset, across), -outer, outer);
+        const Vector3 at =
+            centre[i] + forward * Vector3::Dot(offset, forward) + across * lateral + up * 0.05f;
+        const std::size_t piece =
+            item.distance < 0.0f
+                ? g.chunks.size()
+                : std::min(static_cast<std::size_t>(item.distance / LevelGeometry::CHUNK_LENGTH),
+                           g.chunks.size() - 1);
+        if (!pieces[piece]) pieces[piece] = std::make_shared<Mesh>(Log::Cat("lamp-pools-", piece));
+        Mesh& mesh = *pieces[piece];
+        const Matrix4x4 place = Matrix4x4::TRS(at, Quaternion::LookRotation(forward, up), Vector3::one);
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (std::size_t v = 0; v < pool->vertices.size(); ++v) {
+            mesh.vertices.push_back(place.MultiplyPoint3x4(pool->vertices[v]));
+            mesh.normals.push_back(place.MultiplyVector(pool->normals[v]));
+            mesh.colors.push_back(pool->colors[v]);
+        }
+        for (std::uint32_t index : pool->triangles)
+            mesh.triangles.push_back(base + index);
+    }
+    GameObject* root = nullptr;
+    for (const std::shared_ptr<Mesh>& mesh : pieces) {
+        if (!mesh) continue;
+        if (!root) root = GameObject::Create("LampPools");
+        MeshObject(mesh->name(), root->transform(), mesh, light);
     }
 }
 
@@ -192,9 +265,10 @@ void LevelScene::Build(Scene&, const LevelDefinition& def, const LevelGeometry& 
     road->rails = g.rails;
     road->coinsCurve = g.coinsCurve;
 
-    BuildTrack(g, palette);
+    BuildTrack(def, g, palette);
     BuildGates(def, g, palette);
     BuildScenery(g);
+    BuildLampPools(g);
     LevelHazards::Build(def, g);
     LevelFeatures::Build(def, g);
 }

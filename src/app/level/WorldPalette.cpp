@@ -67,11 +67,13 @@ WorldPalette City() {
              {PropKind::Bench, 0.5f, 1.0f, 3.0f, true}}};
 }
 
+// Night colours are lifted well above black: the moon and the lamps light them, and a rider must stand out
+// against the road.
 WorldPalette CityNight() {
-    return {Rgb(25, 25, 32),
-            Rgb(60, 60, 70),
-            Rgb(90, 90, 110),
-            Rgb(20, 22, 30),
+    return {Rgb(66, 66, 80),
+            Rgb(118, 118, 134),
+            Rgb(130, 130, 150),
+            Rgb(46, 52, 66),
             Rgb(200, 40, 200),
             Rgb(255, 120, 255),
             Rgb(255, 220, 255),

@@ -44,20 +44,27 @@ std::vector<Vector3> Ring(const Vector3& center, float radiusX, float radiusZ, i
 
 } // namespace
 
-void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
+void MeshBuilder::Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& ca, const Color& cb,
+                       const Color& cc) {
     Vector3 pa = m_transform.MultiplyPoint3x4(a);
     Vector3 pb = m_transform.MultiplyPoint3x4(b);
     Vector3 pc = m_transform.MultiplyPoint3x4(c);
+    Color colorB = cb, colorC = cc;
     // A mirroring transform turns clockwise into counter-clockwise; swap to keep the front outside.
-    if (m_transform.determinant() < 0.0f) std::swap(pb, pc);
+    if (m_transform.determinant() < 0.0f) {
+        std::swap(pb, pc);
+        std::swap(colorB, colorC);
+    }
     Vector3 n = Vector3::Cross(pb - pa, pc - pa);
     if (n.sqrMagnitude() < 1e-14f) return;
     n = n.normalized();
     const auto base = static_cast<std::uint32_t>(m_vertices.size());
-    for (const Vector3& p : {pa, pb, pc}) {
-        m_vertices.push_back(p);
+    const Vector3 points[3] = {pa, pb, pc};
+    const Color colors[3] = {ca, colorB, colorC};
+    for (int i = 0; i < 3; ++i) {
+        m_vertices.push_back(points[i]);
         m_normals.push_back(n);
-        m_colors.push_back(color);
+        m_colors.push_back(colors[i]);
         m_uvs.push_back(m_uv);
     }
     m_triangles.insert(m_triangles.end(), {base, base + 1, base + 2});
@@ -74,6 +81,11 @@ void MeshBuilder::Append(const Mesh& mesh) {
 
 void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
     Emit(a, b, c, color);
+}
+
+void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& ca,
+                           const Color& cb, const Color& cc) {
+    Emit(a, b, c, ca, cb, cc);
 }
 
 void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,

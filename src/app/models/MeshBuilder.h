@@ -35,6 +35,9 @@ public:
 
     /// One triangle, clockwise seen from its front. Degenerate triangles are dropped.
     void Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
+    /// One triangle with a colour at each corner, blended across it (shadows, pools of light, glows).
+    void Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& ca, const Color& cb,
+                  const Color& cc);
     /// One flat quad, corners clockwise seen from its front.
     void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& color);
 
@@ -88,7 +91,11 @@ public:
     static std::vector<int> Triangulate(const std::vector<Vector2>& polygon);
 
 private:
-    void Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color);
+    void Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color) {
+        Emit(a, b, c, color, color, color);
+    }
+    void Emit(const Vector3& a, const Vector3& b, const Vector3& c, const Color& ca, const Color& cb,
+              const Color& cc);
     /// Side quads between two equal-length rings of points plus caps; the solids share it.
     void Loft(const std::vector<Vector3>& bottom, const std::vector<Vector3>& top, const Color& color);
 

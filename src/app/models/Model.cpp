@@ -18,11 +18,20 @@ int Model::AddPart(std::string name, std::shared_ptr<Mesh> mesh, const Vector3& 
     return static_cast<int>(m_parts.size()) - 1;
 }
 
+int Model::AddSeeThroughPart(std::string name, std::shared_ptr<Mesh> mesh, const Vector3& position,
+                             PartBlend blend, int parent, const Quaternion& rotation) {
+    const int index = AddPart(std::move(name), std::move(mesh), position, parent, false, rotation);
+    m_parts[static_cast<std::size_t>(index)].blend = blend;
+    return index;
+}
+
 void Model::Append(const Model& other, int parent) {
     const int offset = static_cast<int>(m_parts.size());
     for (const ModelPart& part : other.m_parts) {
         int newParent = part.parent < 0 ? parent : part.parent + offset;
-        AddPart(part.name, part.mesh, part.position, newParent, part.emissive, part.rotation);
+        const int index =
+            AddPart(part.name, part.mesh, part.position, newParent, part.emissive, part.rotation);
+        m_parts[static_cast<std::size_t>(index)].blend = part.blend;
     }
 }
 
@@ -54,7 +63,7 @@ Bounds Model::bounds() const {
     Bounds box;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const ModelPart& part = m_parts[i];
-        if (!part.mesh) continue;
+        if (!part.mesh || part.blend != PartBlend::Opaque) continue;
         Vector3 origin = PartPosition(static_cast<int>(i));
         Quaternion turn = PartRotation(static_cast<int>(i));
         for (const Vector3& v : part.mesh->vertices) {
@@ -81,6 +90,17 @@ GameObject* Model::CreateTemplate() const {
     lit->SetMainColor(Color::white);
     auto glow = std::make_shared<Material>(m_name + " Glow", "Unlit");
     glow->SetMainColor(Color::white);
+    std::shared_ptr<Material> shadow, additive;
+    const auto seeThrough = [&](PartBlend blend) {
+        std::shared_ptr<Material>& m = blend == PartBlend::Shadow ? shadow : additive;
+        if (!m) {
+            m = std::make_shared<Material>(m_name + (blend == PartBlend::Shadow ? " Shadow" : " Light"),
+                                           blend == PartBlend::Shadow ? "Transparent" : "Additive");
+            // A shadow darkens by its vertices' alpha; a light adds its vertices' colour.
+            m->SetMainColor(blend == PartBlend::Shadow ? Color(0.05f, 0.05f, 0.08f, 1.0f) : Color::white);
+        }
+        return m;
+    };
     std::vector<GameObject*> made;
     made.reserve(m_parts.size());
     for (const ModelPart& part : m_parts) {
@@ -90,7 +110,10 @@ GameObject* Model::CreateTemplate() const {
         go->transform()->SetLocalRotation(part.rotation);
         if (part.mesh) {
             go->AddComponent<MeshFilter>()->mesh = part.mesh;
-            go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.emissive ? glow : lit);
+            go->AddComponent<MeshRenderer>()->SetSharedMaterial(part.blend != PartBlend::Opaque
+                                                                    ? seeThrough(part.blend)
+                                                                : part.emissive ? glow
+                                                                                : lit);
         }
         made.push_back(go);
     }

@@ -14,8 +14,17 @@ namespace zorbel {
 
 class GameObject;
 
+/// How a part is drawn: solid, or see-through over what is behind it.
+enum class PartBlend {
+    Opaque,
+    /// Darkens what is under it by its vertices' alpha: contact shadows.
+    Shadow,
+    /// Adds its light (colour times alpha): glows and pools of light.
+    Additive,
+};
+
 /// One named piece of a generated model: its mesh (none for a pure attachment point), where it sits under its
-/// parent, and whether it glows (night lights, lit windows).
+/// parent, whether it glows (night lights, lit windows) and how it blends.
 struct ModelPart {
     std::string name;
     std::shared_ptr<Mesh> mesh;
@@ -23,6 +32,7 @@ struct ModelPart {
     Quaternion rotation;
     int parent = -1; // index of the parent part, -1 for the model's root
     bool emissive = false;
+    PartBlend blend = PartBlend::Opaque;
 };
 
 /// A generated model as a tree of named parts, so the game can spin wheels, light lamps and lean the rider
@@ -38,6 +48,10 @@ public:
     /// Adds a part and returns its index; a bad parent index is logged and the part goes under the root.
     int AddPart(std::string name, std::shared_ptr<Mesh> mesh, const Vector3& position, int parent = -1,
                 bool emissive = false, const Quaternion& rotation = Quaternion::identity);
+    /// Adds a see-through part (a shadow, a glow) and returns its index.
+    int AddSeeThroughPart(std::string name, std::shared_ptr<Mesh> mesh, const Vector3& position,
+                          PartBlend blend, int parent = -1,
+                          const Quaternion& rotation = Quaternion::identity);
     /// Copies every part of another model under `parent` (its root parts become children of that part).
     void Append(const Model& other, int parent = -1);
 
@@ -48,7 +62,8 @@ public:
     Vector3 PartPosition(int index) const;
     Quaternion PartRotation(int index) const;
 
-    /// Bounds of every part's mesh, placed, in the root's frame.
+    /// Bounds of every solid part's mesh, placed, in the root's frame (shadows and glows reach beyond what
+    /// the model is).
     Bounds bounds() const;
     int triangleCount() const;
 

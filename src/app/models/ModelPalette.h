@@ -17,6 +17,7 @@ struct ModelPalette {
     static constexpr Color SEAT = Color::FromBytes(44, 36, 34);
     static constexpr Color HEADLIGHT = Color::FromBytes(255, 246, 200);
     static constexpr Color TAIL_LIGHT = Color::FromBytes(220, 30, 40);
+    static constexpr Color INDICATOR = Color::FromBytes(255, 160, 30);
     static constexpr Color SKIN = Color::FromBytes(240, 190, 150);
     static constexpr Color HAIR_DARK = Color::FromBytes(70, 44, 30);
     static constexpr Color HAIR_BLOND = Color::FromBytes(240, 196, 80);

@@ -1,9 +1,11 @@
 #include "app/models/PickupModels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/models/MeshBuilder.h"
 #include "app/models/ModelPalette.h"
+#include "app/models/ModelParts.h"
 #include "engine/Log.h"
 
 namespace zorbel {
@@ -119,7 +121,9 @@ Model Boost() {
 
 } // namespace
 
-Model PickupModels::Pickup(PickupKind kind, const ModelLook&) {
+namespace {
+
+Model Build(PickupKind kind) {
     switch (kind) {
     case PickupKind::Coin:
         return Coin();
@@ -138,6 +142,23 @@ Model PickupModels::Pickup(PickupKind kind, const ModelLook&) {
     }
     Log::Error(Log::Cat("PickupModels: no pickup kind ", static_cast<int>(kind)));
     return Coin();
+}
+
+} // namespace
+
+Model PickupModels::Pickup(PickupKind kind, const ModelLook& look) {
+    Model model = Build(kind);
+    // A soft shadow on the road under what floats or lies on it, fainter under the moon; the boost pad is
+    // part of the road already.
+    if (kind != PickupKind::Boost && model.Find("Item") >= 0) {
+        const Bounds item = model.Part("Item")->mesh->bounds();
+        const float half = std::max(item.extents().x, item.extents().z) * 0.7f;
+        model.AddSeeThroughPart(
+            "Shadow",
+            ModelParts::ShadowBlob(model.name() + " Shadow", {half, half}, 0.35f, look.night ? 0.3f : 0.45f),
+            {0.0f, 0.03f, 0.0f}, PartBlend::Shadow);
+    }
+    return model;
 }
 
 } // namespace zorbel

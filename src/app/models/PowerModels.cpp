@@ -2,6 +2,7 @@
 
 #include "app/models/MeshBuilder.h"
 #include "app/models/ModelPalette.h"
+#include "app/models/ModelParts.h"
 
 namespace zorbel {
 
@@ -22,6 +23,11 @@ constexpr Color BURST = Color::FromBytes(255, 130, 30);
 constexpr Color BURST_HOT = Color::FromBytes(255, 230, 80);
 constexpr Color FLAME_OUTER = Color::FromBytes(40, 120, 255);
 constexpr Color FLAME_INNER = Color::FromBytes(255, 170, 40);
+
+// The same colour, see-through by `alpha`: the glows are drawn as added light.
+constexpr Color Glow(const Color& c, float alpha) {
+    return Color(c.r, c.g, c.b, alpha);
+}
 } // namespace
 
 Model PowerModels::Hand(const ModelLook&) {
@@ -61,13 +67,16 @@ Model PowerModels::Saucer(const ModelLook&) {
         lamps.Sphere({0.0f, 0.0f, 2.95f}, {0.22f, 0.22f, 0.22f}, 6, 3, LAMP);
     }
     MeshBuilder beam;
-    beam.Frustum({0.0f, -SAUCER_HEIGHT, 0.0f}, 2.6f, 1.2f, SAUCER_HEIGHT - 0.5f, 16, BEAM);
+    beam.Frustum({0.0f, -SAUCER_HEIGHT, 0.0f}, 2.6f, 1.2f, SAUCER_HEIGHT - 0.5f, 16, Glow(BEAM, 0.32f));
 
     Model model("Saucer");
     const int root = model.AddPart("Body", body.Build("SaucerBody"), {0.0f, SAUCER_HEIGHT, 0.0f});
     model.AddPart("Dome", dome.Build("SaucerDome"), Vector3::zero, root);
     model.AddPart("Lamps", lamps.Build("SaucerLamps"), Vector3::zero, root, true);
-    model.AddPart("Beam", beam.Build("SaucerBeam"), Vector3::zero, root, true);
+    // A beam of light: added over what it falls on, so the abducted car shows through it.
+    model.AddSeeThroughPart("Beam", beam.Build("SaucerBeam"), Vector3::zero, PartBlend::Additive, root);
+    model.AddSeeThroughPart("Glow", ModelParts::Halo("SaucerGlow", 4.5f, Glow(LAMP, 0.35f), true),
+                            Vector3::zero, PartBlend::Additive, root);
     return model;
 }
 
@@ -80,6 +89,8 @@ Model PowerModels::Projectile(const ModelLook&) {
     Model model("UFOProjectile");
     const int root = model.AddPart("Orb", orb.Build("ProjectileOrb"), {0.0f, 0.9f, 0.0f}, -1, true);
     model.AddPart("Rings", rings.Build("ProjectileRings"), Vector3::zero, root, true);
+    model.AddSeeThroughPart("Glow", ModelParts::Halo("ProjectileGlow", 1.8f, Glow(ORB, 0.6f), true),
+                            Vector3::zero, PartBlend::Additive, root);
     return model;
 }
 
@@ -88,11 +99,14 @@ Model PowerModels::TeleportFlash(const ModelLook&) {
     for (int i = 0; i < 4; ++i) {
         const float y = 0.2f + static_cast<float>(i) * 0.7f;
         const float r = 1.6f - static_cast<float>(i) * 0.2f;
-        b.Frustum({0.0f, y, 0.0f}, r, r, 0.12f, 16, i % 2 == 0 ? FLASH : FLASH_CORE);
+        b.Frustum({0.0f, y, 0.0f}, r, r, 0.12f, 16, Glow(i % 2 == 0 ? FLASH : FLASH_CORE, 0.85f));
     }
-    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.3f, 3.2f, 8, FLASH_CORE);
+    b.Cylinder({0.0f, 0.0f, 0.0f}, 0.3f, 3.2f, 8, Glow(FLASH_CORE, 0.9f));
     Model model("TeleportFlash");
-    model.AddPart("Flash", b.Build("TeleportFlash"), Vector3::zero, -1, true);
+    // Rings of light, added over the rider as it vanishes and comes back.
+    model.AddSeeThroughPart("Flash", b.Build("TeleportFlash"), Vector3::zero, PartBlend::Additive);
+    model.AddSeeThroughPart("Glow", ModelParts::Halo("TeleportGlow", 2.8f, Glow(FLASH, 0.55f), true),
+                            {0.0f, 1.5f, 0.0f}, PartBlend::Additive);
     return model;
 }
 
@@ -106,6 +120,11 @@ Model PowerModels::MissBurst(const ModelLook&) {
     b.Sphere({0.0f, 0.3f, 0.0f}, {1.0f, 0.6f, 1.0f}, 8, 4, BURST_HOT, 0.15f, 7);
     Model model("MissBurst");
     model.AddPart("Burst", b.Build("MissBurst"), Vector3::zero, -1, true);
+    // A flash and a shock ring on the road around the blow.
+    model.AddSeeThroughPart("Flash", ModelParts::Halo("MissFlash", 3.2f, Glow(BURST_HOT, 0.75f), true),
+                            {0.0f, 0.8f, 0.0f}, PartBlend::Additive);
+    model.AddSeeThroughPart("Ring", ModelParts::RoundPool("MissRing", 3.8f, Glow(BURST, 0.7f)),
+                            {0.0f, 0.04f, 0.0f}, PartBlend::Additive);
     return model;
 }
 
@@ -113,11 +132,15 @@ Model PowerModels::NitroFlame(const ModelLook&) {
     MeshBuilder b;
     for (float x : {-0.18f, 0.18f}) {
         b.SetTransform({x, 0.55f, -1.1f}, Quaternion::Euler(-90.0f, 0.0f, 0.0f));
-        b.Cone(Vector3::zero, 0.16f, 1.3f, 8, FLAME_OUTER);
-        b.Cone(Vector3::zero, 0.09f, 0.8f, 6, FLAME_INNER);
+        b.Cone(Vector3::zero, 0.16f, 1.3f, 8, Glow(FLAME_OUTER, 0.85f));
+        b.Cone(Vector3::zero, 0.09f, 0.8f, 6, Glow(FLAME_INNER, 0.95f));
     }
     Model model("NitroFlame");
-    model.AddPart("Flame", b.Build("NitroFlame"), Vector3::zero, -1, true);
+    // Flames are light: added over the road and the traffic behind.
+    model.AddSeeThroughPart("Flame", b.Build("NitroFlame"), Vector3::zero, PartBlend::Additive);
+    for (float x : {-0.18f, 0.18f})
+        model.AddSeeThroughPart("Glow", ModelParts::Halo("NitroGlow", 0.5f, Glow(FLAME_INNER, 0.7f), false),
+                                {x, 0.55f, -1.15f}, PartBlend::Additive);
     return model;
 }
 

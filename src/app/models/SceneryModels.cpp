@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/models/MeshBuilder.h"
+#include "app/models/ModelParts.h"
 #include "engine/Log.h"
 #include "engine/math/RandomGenerator.h"
 
@@ -204,8 +205,9 @@ Model Building(RandomGenerator& random, const ModelLook& look) {
     return model;
 }
 
-// A street lamp whose arm reaches over the road (+x).
+// A street lamp whose arm reaches over the road (+x); at night its lamp glows.
 Model LampPost(const ModelLook& look) {
+    constexpr Vector3 LAMP_HEAD = SceneryModels::LAMP_HEAD;
     MeshBuilder b;
     b.Box({0, 0.2f, 0}, {0.4f, 0.4f, 0.4f}, P::LAMP_POLE);
     b.Cylinder(Vector3::zero, 0.1f, 6.0f, 6, P::LAMP_POLE);
@@ -214,7 +216,11 @@ Model LampPost(const ModelLook& look) {
     Model model = Single("LampPost", b);
     MeshBuilder lamp;
     lamp.Box(Vector3::zero, {0.5f, 0.06f, 0.24f}, P::Light(P::LAMP_LIGHT, look));
-    model.AddPart("Lamp", lamp.Build("LampPost Lamp"), {1.5f, 6.0f, 0}, -1, look.night);
+    const int head = model.AddPart("Lamp", lamp.Build("LampPost Lamp"), LAMP_HEAD, -1, look.night);
+    if (look.night)
+        model.AddSeeThroughPart(
+            "Glow", ModelParts::Halo("LampPost Glow", 1.3f, Color(1.0f, 0.85f, 0.55f, 0.55f), true),
+            {0.0f, -0.15f, 0.0f}, PartBlend::Additive, head);
     return model;
 }
 

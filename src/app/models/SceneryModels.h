@@ -30,6 +30,8 @@ enum class PropKind {
 class SceneryModels {
 public:
     static constexpr int KIND_COUNT = 12;
+    /// Where a lamp post's lamp hangs, from the post's foot.
+    static constexpr Vector3 LAMP_HEAD{1.5f, 6.0f, 0.0f};
 
     static Model Prop(PropKind kind, std::uint32_t seed, const ModelLook& look = {});
     /// The props that belong to a world, in a fixed order.

@@ -98,6 +98,20 @@ Model FourWheeler(const std::string& name, const Chassis& c, const std::shared_p
     return model;
 }
 
+// What makes the lamps read from near by: a chrome surround behind each headlight and an amber indicator
+// beside it.
+void LampDetails(MeshBuilder& b, const Chassis& c) {
+    const float lampX = c.width * 0.5f - c.headlightSize.x * 0.5f - 0.1f;
+    const float frontZ = c.length * 0.5f;
+    const Vector3 surround = c.headlightSize + Vector3(0.06f, 0.06f, 0.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({side * lampX, c.headlightY, frontZ - 0.005f}, {surround.x, surround.y, 0.04f},
+              ModelPalette::CHROME);
+        b.Box({side * (lampX + c.headlightSize.x * 0.5f + 0.06f), c.headlightY, frontZ - 0.01f},
+              {0.08f, c.headlightSize.y * 0.8f, 0.05f}, ModelPalette::INDICATOR);
+    }
+}
+
 // Bumpers, grille and number plates at both ends of a body of the given length.
 void Ends(MeshBuilder& b, float length, float width, float bumperY) {
     const float half = length * 0.5f;
@@ -144,6 +158,10 @@ Model Car(bool hatch, const Color& paint, const ModelLook& look, bool split) {
               0.78f,
               {0.34f, 0.12f, 0.06f},
               {0.3f, 0.12f, 0.06f}};
+    LampDetails(b, c);
+    // A chrome sill under the side windows.
+    b.Box({0, 0.91f, (rear + screen) * 0.5f}, {bodyWidth - 0.14f, 0.03f, screen - rear},
+          ModelPalette::CHROME);
     Model model =
         FourWheeler(hatch ? "Hatch" : "Sedan", c, b.Build(hatch ? "Hatch Body" : "Sedan Body"), look);
     painted.AddTo(model);
@@ -181,6 +199,7 @@ Model Van(const Color& paint, const ModelLook& look, bool split) {
               0.85f,
               {0.34f, 0.14f, 0.06f},
               {0.2f, 0.3f, 0.06f}};
+    LampDetails(b, c);
     Model model = FourWheeler("Van", c, b.Build("Van Body"), look);
     painted.AddTo(model);
     return model;
@@ -215,6 +234,7 @@ Model Truck(const Color& paint, const ModelLook& look, bool split) {
               1.0f,
               {0.4f, 0.18f, 0.06f},
               {0.3f, 0.2f, 0.06f}};
+    LampDetails(b, c);
     Model model = FourWheeler("Truck", c, b.Build("Truck Body"), look);
     painted.AddTo(model);
     return model;

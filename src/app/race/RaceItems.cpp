@@ -5,6 +5,7 @@
 
 #include "app/level/LevelFormat.h"
 #include "app/models/PickupModels.h"
+#include "core/GameLayers.h"
 #include "core/LevelFlow.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -106,6 +107,9 @@ GameObject* RaceItems::MakePackTemplate(const ItemPackDefinition& pack, std::map
         if (found == models.end())
             found = models.emplace(entry.kind, PickupModels::Pickup(ModelKind(entry.kind))).first;
         GameObject* item = found->second.CreateTemplate();
+        // The pickup's shadow is drawn near the camera only (the race camera's "Detail" distance).
+        if (Transform* shadow = item->transform()->Find("Shadow"))
+            shadow->gameObject()->SetLayer(GameLayers::DETAIL);
         item->transform()->SetParent(root->transform(), false);
         item->transform()->SetLocalPosition(entry.offset);
         auto* trigger = item->AddComponent<BoxCollider>();

@@ -6,8 +6,10 @@
 
 #include "app/models/MeshBuilder.h"
 #include "app/models/ModelPalette.h"
+#include "app/models/ModelParts.h"
 #include "app/models/MotorcycleModels.h"
 #include "app/race/RiderEffects.h"
+#include "app/race/ShieldBubble.h"
 #include "app/race/TrafficDressing.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
@@ -204,6 +206,17 @@ GameObject* AddNightLights(GameObject& rider, Transform* bike, const Model& mode
     lens->rightLend =
         glow("FlareRight", head + Vector3(0.1f, 0.0f, 0.0f), Color(1.0f, 0.96f, 0.82f, 0.9f), 1.3f);
     glow("TailGlow", tail, Color(1.0f, 0.16f, 0.12f, 0.8f), 0.7f);
+    if (look.night) {
+        // The headlight's pool on the road ahead: it lies on the rider's road, not on the leaning bike, so it
+        // stays flat on the asphalt through a bend.
+        GameObject* pool = GameObject::Create("HeadPool", rider.transform());
+        pool->transform()->SetLocalPosition({0.0f, 0.05f, head.z + 0.3f});
+        pool->AddComponent<MeshFilter>()->mesh =
+            ModelParts::LightPool("Rider Head Pool", 1.4f, 7.0f, 18.0f, Color(1.0f, 0.92f, 0.72f, 0.8f));
+        auto material = std::make_shared<Material>("Rider Head Pool", "Additive");
+        material->SetMainColor(Color::white);
+        pool->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    }
     return lights;
 }
 
@@ -284,6 +297,7 @@ void RiderDressing::Dress(GameObject& rider, int motocycle, int character, const
     AddShadow(rider, bounds);
     AddSkins(rider, b, motocycle, character);
     control->storeModel = MakeStoreModel(motocycle, character, look);
+    ShieldBubble::AddTo(&rider, look);
 
     if (auto* particles = rider.GetComponent<PlayerParticles>()) {
         RiderEffects::Anchors at;

@@ -8,6 +8,7 @@
 #include "app/InstallLayout.h"
 #include "app/level/LevelDefinition.h"
 #include "app/models/MeshBuilder.h"
+#include "app/models/ModelParts.h"
 #include "engine/EngineContext.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,7 +31,14 @@ namespace {
 
 // What dressing needs, loaded once per engine: the effect tables, the body's sway, brake dip and crash
 // jolt, and the two particle materials every vehicle shares.
+// What every vehicle's lamps share at night.
+struct NightLampsSlot {
+    std::shared_ptr<Material> light;
+    std::shared_ptr<Mesh> tailGlow, bikeTailGlow;
+};
+
 struct Dressing {
+    NightLampsSlot lamps;
     std::optional<TrafficEffects> effects;
     std::shared_ptr<const AnimatorController> motion;
     std::shared_ptr<Material> additive;
@@ -48,6 +56,10 @@ std::optional<TrafficEffects>& Loaded() {
 std::shared_ptr<const AnimatorController>& Motion() {
     return Shared().motion;
 }
+
+// How dark a contact shadow gets by day, and under the moon.
+constexpr float DAY_SHADOW = 0.62f;
+constexpr float NIGHT_SHADOW = 0.45f;
 
 // Emitters shoot along their +z: these turn them to shoot up, or backwards out of the exhaust.
 const Quaternion UP = Quaternion::Euler(-90.0f, 0.0f, 0.0f);
@@ -149,20 +161,32 @@ void AddSlot(EnemyParticles& particles, GameObject* effect, EnemyParticlesAction
     particles.particles.push_back(std::move(slot));
 }
 
+// A soft, rounded patch under the body, darkest where the wheels meet the road.
 std::shared_ptr<Mesh> ShadowMesh(const Bounds& bounds) {
-    MeshBuilder b;
     const Vector3 size = bounds.size();
-    // A rounded blob: a wide slab and a narrower, longer one, just above the road.
-    b.Box({bounds.center().x, 0.015f, bounds.center().z}, {size.x + 0.2f, 0.01f, size.z * 0.85f},
-          Color::white);
-    b.Box({bounds.center().x, 0.02f, bounds.center().z}, {size.x * 0.8f, 0.01f, size.z + 0.3f}, Color::white);
-    return b.Build("Traffic Shadow");
+    return ModelParts::ShadowBlob("Traffic Shadow", {size.x * 0.42f, size.z * 0.44f}, 0.55f);
 }
 
-std::shared_ptr<Material> FlatMaterial(const std::string& name, const Color& color) {
-    auto m = std::make_shared<Material>(name, "Unlit");
-    m->SetMainColor(color);
+// See-through materials: the colour is the shadow's, its alpha how dark it gets.
+std::shared_ptr<Material> ShadowMaterial(const std::string& name, const Color& color, float strength) {
+    auto m = std::make_shared<Material>(name, "Transparent");
+    m->SetMainColor(Color(color.r, color.g, color.b, strength));
     return m;
+}
+
+std::shared_ptr<Material> LightMaterial(const std::string& name) {
+    auto m = std::make_shared<Material>(name, "Additive");
+    m->SetMainColor(Color::white);
+    return m;
+}
+
+GameObject* MeshChild(const std::string& name, Transform* parent, const Vector3& position,
+                      std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return go;
 }
 
 } // namespace
@@ -220,8 +244,8 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLo
     auto* shadowRenderer = shadowPlane->AddComponent<MeshRenderer>();
     auto* shadow = vehicle->AddComponent<EnemyShadow>();
     shadow->shadowPlane = shadowRenderer;
-    shadow->day = FlatMaterial("Traffic Shadow Day", fx.shadowDay);
-    shadow->night = FlatMaterial("Traffic Shadow Night", fx.shadowNight);
+    shadow->day = ShadowMaterial("Traffic Shadow Day", fx.shadowDay, DAY_SHADOW);
+    shadow->night = ShadowMaterial("Traffic Shadow Night", fx.shadowNight, NIGHT_SHADOW);
     shadowRenderer->SetSharedMaterial(look.night ? shadow->night : shadow->day);
 
     const Anchors a = AnchorsOf(model, kind);
@@ -233,13 +257,41 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLo
     lit.night = true;
     Emitter("HeadGlowLeft", nightLights->transform(), a.headLeft, Quaternion::identity, head, lit, true);
     Emitter("HeadGlowRight", nightLights->transform(), a.headRight, Quaternion::identity, head, lit, true);
+    // At night the lamps light the road ahead, and the tail lights glow so they read from far behind.
+    NightLampsSlot& lamps = Shared().lamps;
+    if (!lamps.light) {
+        lamps.light = LightMaterial("Traffic Night Light");
+        lamps.tailGlow =
+            ModelParts::Halo("Traffic Tail Glow", 0.42f, Color(1.0f, 0.12f, 0.08f, 0.85f), false);
+        lamps.bikeTailGlow =
+            ModelParts::Halo("Traffic Bike Tail Glow", 0.3f, Color(1.0f, 0.12f, 0.08f, 0.85f), false);
+    }
+    const float width = a.halfWidth * 2.0f;
+    const Vector3 poolAt(0.0f, 0.04f, a.front.z + 0.2f);
+    MeshChild("HeadPool", nightLights->transform(), poolAt,
+              ModelParts::LightPool("Traffic Head Pool", width * 0.9f, width * 2.2f,
+                                    kind == TrafficKind::Motorcycle ? 9.0f : 13.0f,
+                                    Color(1.0f, 0.9f, 0.68f, 0.42f)),
+              lamps.light);
+    const Vector3 glowBack(0.0f, 0.0f, -0.06f);
+    if (kind == TrafficKind::Motorcycle) {
+        MeshChild("TailGlow", nightLights->transform(), 0.5f * (a.tailLeft + a.tailRight) + glowBack,
+                  lamps.bikeTailGlow, lamps.light);
+    } else {
+        MeshChild("TailGlowLeft", nightLights->transform(), a.tailLeft + glowBack, lamps.tailGlow,
+                  lamps.light);
+        MeshChild("TailGlowRight", nightLights->transform(), a.tailRight + glowBack, lamps.tailGlow,
+                  lamps.light);
+    }
     nightLights->SetActive(look.night);
     shadow->nightLights = nightLights;
 
-    // Always on while seen: the exhaust.
-    const Vector3 exhaustAt(a.halfWidth * 0.45f, 0.3f, a.back.z - 0.05f);
-    GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), look, true);
-    exhaust->AddComponent<EnemyDisableParticleSystem>();
+    // Always on while seen: the exhaust, left out at low quality (twenty of them cost a slow machine).
+    if (look.AtLeast(Quality::Medium)) {
+        const Vector3 exhaustAt(a.halfWidth * 0.45f, 0.3f, a.back.z - 0.05f);
+        GameObject* exhaust = Emitter("Exhaust", root, exhaustAt, BACK, fx.Effect("exhaust"), look, true);
+        exhaust->AddComponent<EnemyDisableParticleSystem>();
+    }
 
     // The effect slots.
     GameObject* slots = GameObject::Create("Effects", root);
@@ -272,6 +324,9 @@ void TrafficDressing::Dress(GameObject* vehicle, TrafficKind kind, const ModelLo
     Emitter("ExplosionSmoke", explosion->transform(), {0.0f, 0.0f, 0.5f}, Quaternion::identity,
             fx.Effect("explosionSmoke"), look);
     Emitter("ExplosionDebris", explosion->transform(), Vector3::zero, Quaternion::identity, debris, look);
+    Emitter("ExplosionFlash", explosion->transform(), {0.0f, 0.0f, 0.3f}, Quaternion::identity,
+            fx.Effect("explosionFlash"), look);
+    Emitter("ExplosionSparks", explosion->transform(), Vector3::zero, Quaternion::identity, spark, look);
     AddSlot(*particles, explosion, EnemyParticlesAction::ExplosionDestroy, fire.duration);
     const TrafficEffectPreset& smash = fx.Effect("godHand");
     AddSlot(*particles, Emitter("GodHand", s, {0.0f, 0.2f, 0.0f}, UP, smash, look),

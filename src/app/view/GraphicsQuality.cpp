@@ -40,11 +40,12 @@ bool GraphicsQuality::Save(KeyValueStore& store, Quality quality) {
     return store.SetString(KEY, Name(quality));
 }
 
-RenderQuality GraphicsQuality::RenderFor(Quality quality) {
+RenderQuality GraphicsQuality::RenderFor(Quality quality, bool softwareRenderer) {
     RenderQuality r;
-    // Measured on Mesa's software renderer: any edge smoothing costs about as much as the scene itself at
-    // full size, multisampling and FXAA alike; multisampling keeps textures and lane lines sharp, FXAA also
-    // hides the steps of a picture scaled up.
+    // Measured on Mesa's software renderer at 1920x1080 (CPU seconds for 300 frames of Desert01, a loaded
+    // 15-core machine): the scene drawn straight 8.6, with the light smoothing 14.6, with FXAA 22, with 4x
+    // multisampling more still; a plain scaled copy of the picture costs about half the scene, so a smaller
+    // picture only pays from about 70 % down. On hardware GL all of it is next to free.
     switch (quality) {
     case Quality::Low:
         r.renderScale = 0.7f;
@@ -52,24 +53,25 @@ RenderQuality GraphicsQuality::RenderFor(Quality quality) {
         r.anisotropy = 1.0f;
         break;
     case Quality::Medium:
-        r.renderScale = 0.85f;
-        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Fxaa;
+        r.renderScale = softwareRenderer ? 1.0f : 0.85f;
+        r.edgeSmoothing =
+            softwareRenderer ? RenderQuality::EdgeSmoothing::None : RenderQuality::EdgeSmoothing::Light;
         r.anisotropy = 4.0f;
         break;
     case Quality::High:
         r.renderScale = 1.0f;
-        r.edgeSmoothing = RenderQuality::EdgeSmoothing::Msaa;
-        r.msaaSamples = 4;
+        r.edgeSmoothing =
+            softwareRenderer ? RenderQuality::EdgeSmoothing::None : RenderQuality::EdgeSmoothing::Fxaa;
         r.anisotropy = 8.0f;
         break;
     }
     return r;
 }
 
-void GraphicsQuality::Apply(Quality quality) {
+void GraphicsQuality::Apply(Quality quality, bool softwareRenderer) {
     current = quality;
     if (Engine* engine = Engine::TryCurrent())
-        engine->GetSystem<RenderSystem>().quality() = RenderFor(quality);
+        engine->GetSystem<RenderSystem>().quality() = RenderFor(quality, softwareRenderer);
 }
 
 } // namespace zorbel

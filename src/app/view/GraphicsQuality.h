@@ -31,10 +31,13 @@ public:
     /// Stores the setting; false (logged by the store) when it could not be written.
     static bool Save(KeyValueStore& store, Quality quality);
 
-    /// What the renderer spends at a quality.
-    static RenderQuality RenderFor(Quality quality);
-    /// Makes `quality` the running engine's: its renderer's quality, and Current() for the builders.
-    static void Apply(Quality quality);
+    /// What the renderer spends at a quality, on a hardware GL or on a software rasteriser (where a pass
+    /// over the whole picture costs about half the scene: there high and medium draw straight to the screen,
+    /// unsmoothed, and only low draws a smaller picture, the one size at which scaling pays).
+    static RenderQuality RenderFor(Quality quality, bool softwareRenderer = false);
+    /// Makes `quality` the running engine's: its renderer's quality, and Current() for the builders. Call it
+    /// again once the drawing backend is known, saying whether it is a software rasteriser.
+    static void Apply(Quality quality, bool softwareRenderer = false);
     /// The quality the running engine was given (DEFAULT until Apply).
     static Quality Current() { return current; }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "app/view/GraphicsQuality.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -82,6 +83,7 @@ int ViewRunner::RunWindowed(Engine& engine, const ViewOptions& options) {
     }
     RenderSystem& render = engine.GetSystem<RenderSystem>();
     render.SetBackend(gl);
+    GraphicsQuality::Apply(GraphicsQuality::Current(), gl->isSoftware());
     window->SetVSync(options.vsync);
 
     window->AttachInput(Input::state()); // the input system is made before the first frame, never inside one
@@ -123,6 +125,7 @@ int ViewRunner::RunScreenshot(Engine& engine, const ViewOptions& options) {
     }
     RenderSystem& render = engine.GetSystem<RenderSystem>();
     offscreen->Attach(render);
+    GraphicsQuality::Apply(GraphicsQuality::Current(), offscreen->backend()->isSoftware());
     engine.RunFrames(std::max(FrameCount(options.frames), 1));
     const bool saved = offscreen->SavePng(options.screenshot.string());
     render.SetBackend(nullptr);
@@ -142,6 +145,7 @@ int ViewRunner::RunBenchRender(Engine& engine, const ViewOptions& options) {
     }
     RenderSystem& render = engine.GetSystem<RenderSystem>();
     offscreen->Attach(render);
+    GraphicsQuality::Apply(GraphicsQuality::Current(), offscreen->backend()->isSoftware());
     const int frames = std::max(FrameCount(options.frames), 1);
     std::vector<double> milliseconds;
     milliseconds.reserve(static_cast<std::size_t>(frames));

@@ -12,10 +12,13 @@ namespace zorbel {
 class Camera;
 class Light;
 
-/// How a world looks from the road: its sky, haze, ambient light and sun, and whether it is night.
+/// How a world looks from the road: its sky, haze, ambient light and sun, and whether it is night. The sky
+/// runs from the haze's colour at the horizon (so the far road melts into it) up to `sky` overhead.
 struct WorldLook {
     std::string world;
+    /// The sky overhead.
     Color sky;
+    /// The haze, and the sky at the horizon.
     Color fogColor;
     float fogStart = 0.0f; // metres: clear air up to here
     float fogEnd = 0.0f;   // metres: only fog from here on
@@ -25,6 +28,8 @@ struct WorldLook {
     /// The way the sunlight travels (pointing down into the scene).
     Vector3 sunDirection;
     bool night = false;
+    /// The sun's (or at night the moon's) disc in the sky, degrees across.
+    float sunSize = 0.0f;
 
     /// The world the game falls back to for a name it does not know.
     static constexpr const char* FALLBACK_WORLD = "Desert";
@@ -37,8 +42,9 @@ struct WorldLook {
     /// Every world's look, in the order above.
     static const std::vector<WorldLook>& All();
 
-    /// Puts this look on the current scene: lighting and fog, the scene's first light (a new "Sun" object
-    /// when there is none) and the camera's background, when a camera is given. Returns the light used.
+    /// Puts this look on the current scene: lighting, fog and sky, the scene's first light (a new "Sun"
+    /// object when there is none) and the camera's background, when a camera is given. Returns the light
+    /// used.
     Light* Apply(Camera* camera) const;
 };
 

@@ -16,10 +16,18 @@ namespace zorbel {
 Camera::Camera(const Camera& other)
     : Component(other), m_fieldOfView(other.m_fieldOfView), m_near(other.m_near), m_far(other.m_far),
       m_layerCullDistances(other.m_layerCullDistances), m_cullingMask(other.m_cullingMask),
-      m_backgroundColor(other.m_backgroundColor), m_clearFlags(other.m_clearFlags), m_depth(other.m_depth) {}
+      m_backgroundColor(other.m_backgroundColor), m_clearFlags(other.m_clearFlags), m_depth(other.m_depth),
+      m_aspectLimit(other.m_aspectLimit) {}
 
 void Camera::SetFieldOfView(float degrees) {
     m_fieldOfView = Mathf::Clamp(degrees, 1e-3f, 179.0f);
+}
+
+float Camera::verticalFieldOfView() const {
+    const float wide = aspect();
+    if (m_aspectLimit <= 0.0f || wide <= m_aspectLimit) return m_fieldOfView;
+    const float tanHalf = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * m_aspectLimit / wide;
+    return 2.0f * std::atan(tanHalf) * Mathf::Rad2Deg;
 }
 
 void Camera::SetNearClipPlane(float distance) {
@@ -57,7 +65,7 @@ float Camera::aspect() const {
 Matrix4x4 Camera::projectionMatrix() const {
     // A near plane at or past the far one would make a degenerate matrix: keep a sliver of depth.
     float farPlane = std::max(m_far, m_near * 1.001f);
-    return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_near, farPlane);
+    return Matrix4x4::Perspective(verticalFieldOfView(), aspect(), m_near, farPlane);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -68,7 +76,7 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    const float tanHalf = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanHalf = std::tan(verticalFieldOfView() * 0.5f * Mathf::Deg2Rad);
     Vector3 local((v.x * 2.0f - 1.0f) * tanHalf * aspect() * v.z, (v.y * 2.0f - 1.0f) * tanHalf * v.z, v.z);
     const Transform* t = transform();
     return t->position() + t->rotation() * local;
@@ -82,7 +90,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& pixel) const {
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform* t = transform();
     Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
-    const float tanHalf = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanHalf = std::tan(verticalFieldOfView() * 0.5f * Mathf::Deg2Rad);
     // On the camera's own plane there is no projection: report the centre rather than infinities.
     const float depth = std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
     return {0.5f + local.x / (depth * tanHalf * aspect()) * 0.5f, 0.5f + local.y / (depth * tanHalf) * 0.5f,

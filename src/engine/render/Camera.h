@@ -28,6 +28,14 @@ public:
     /// Vertical field of view in degrees (clamped to 1e-3..179 when set).
     float fieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees);
+    /// On screens wider than this width-over-height (0: no limit), the view keeps the width it has at this
+    /// shape and loses height instead of gaining width, so a very wide screen does not stretch the edges of
+    /// the picture like a fisheye.
+    float fieldOfViewAspectLimit() const { return m_aspectLimit; }
+    void SetFieldOfViewAspectLimit(float aspect) { m_aspectLimit = aspect > 0.0f ? aspect : 0.0f; }
+    /// The vertical field of view the picture has on the current screen: fieldOfView(), narrowed beyond the
+    /// aspect limit.
+    float verticalFieldOfView() const;
     float nearClipPlane() const { return m_near; }
     void SetNearClipPlane(float distance);
     float farClipPlane() const { return m_far; }
@@ -93,6 +101,7 @@ private:
     Color m_backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
     ClearFlags m_clearFlags = ClearFlags::SolidColor;
     float m_depth = 0.0f;
+    float m_aspectLimit = 0.0f;
 };
 
 } // namespace zorbel

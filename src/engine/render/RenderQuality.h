@@ -6,7 +6,10 @@ namespace zorbel {
 /// scene is drawn at, how edges are smoothed, how sharp textures stay at a slant. The 2D overlay is always
 /// drawn at the screen's full size. Belongs to the current engine's RenderSystem.
 struct RenderQuality {
-    enum class EdgeSmoothing { None, Fxaa, Msaa };
+    /// Light: a three-read blend across high-contrast pixels, the cheapest smoothing that shows (on a
+    /// software rasteriser it costs about as much as a copy of the picture); FXAA: smoother, about twice
+    /// that; Msaa: multisampling, the sharpest and dearest.
+    enum class EdgeSmoothing { None, Light, Fxaa, Msaa };
 
     /// The scene's picture is this fraction of the screen on each side (0.25 .. 1), scaled up to fill it.
     float renderScale = 1.0f;

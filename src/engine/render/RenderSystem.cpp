@@ -34,6 +34,9 @@ RenderSystem::~RenderSystem() = default;
 void RenderSystem::Register(Renderer* renderer) {
     if (renderer->m_cullOrder != 0) return;
     renderer->m_cullOrder = ++m_registered;
+    // A renderer that wakes disabled (a copy of a switched-off template) is listed when it is enabled, not
+    // before: switching it off again changes nothing, so nothing would take it off the list.
+    if (!renderer->isActiveAndEnabled()) return;
     renderer->m_cullListed = true;
     m_renderers.push_back(renderer);
 }
@@ -126,7 +129,7 @@ void RenderSystem::Render() {
             state.far[layer] = cull.farForLayer[layer];
             far = std::max(far, state.far[layer]);
         }
-        const float tanV = std::tan(cull.camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const float tanV = std::tan(cull.camera->verticalFieldOfView() * 0.5f * Mathf::Deg2Rad);
         const float tanH = tanV * cull.camera->aspect();
         state.position = cull.camera->transform()->position();
         state.rotation = cull.camera->transform()->rotation();

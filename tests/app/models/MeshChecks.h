@@ -37,8 +37,9 @@ inline float OutwardScore(const Mesh& mesh) {
     return static_cast<float>(score);
 }
 
-/// Valid arrays, unit normals that agree with the winding, colours everywhere, and outward-facing solids.
-inline ::testing::AssertionResult WellFormed(const Mesh& mesh) {
+/// Valid arrays, unit normals that agree with the winding, colours everywhere; for a closed solid also
+/// outward-facing, for a see-through decal (a shadow, a pool of light) no more than that.
+inline ::testing::AssertionResult WellFormed(const Mesh& mesh, bool solid = true) {
     std::string why;
     if (!mesh.Validate(&why)) return ::testing::AssertionFailure() << mesh.name() << ": " << why;
     if (mesh.triangles.empty()) return ::testing::AssertionFailure() << mesh.name() << " has no triangles";
@@ -55,6 +56,7 @@ inline ::testing::AssertionResult WellFormed(const Mesh& mesh) {
                                                      << i / 3 << " disagrees with its winding";
         }
     }
+    if (!solid) return ::testing::AssertionSuccess();
     if (SignedVolume(mesh) <= 0.0f)
         return ::testing::AssertionFailure()
                << mesh.name() << " is inside out (volume " << SignedVolume(mesh) << ")";
@@ -71,10 +73,18 @@ inline ::testing::AssertionResult WellFormed(const Model& model) {
             return ::testing::AssertionFailure()
                    << model.name() << ": part " << parts[i].name << " before its parent";
         if (!parts[i].mesh) continue;
-        if (auto result = WellFormed(*parts[i].mesh); !result)
+        if (auto result = WellFormed(*parts[i].mesh, parts[i].blend == PartBlend::Opaque); !result)
             return result << " (in " << model.name() << ")";
     }
     return ::testing::AssertionSuccess();
+}
+
+/// Triangles of the solid parts: what the model is, without its shadows and glows.
+inline int SolidTriangleCount(const Model& model) {
+    std::size_t count = 0;
+    for (const ModelPart& part : model.parts())
+        if (part.mesh && part.blend == PartBlend::Opaque) count += part.mesh->triangles.size() / 3;
+    return static_cast<int>(count);
 }
 
 /// Mean vertex colour of a part, to tell paint jobs apart.

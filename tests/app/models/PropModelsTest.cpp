@@ -18,7 +18,15 @@ TEST_P(PickupTest, IsAChunkyWellFormedItemAboveTheRoad) {
     EXPECT_GE(box.min().y, -0.01f) << pickup.name();
     EXPECT_GT(box.size().y, 0.3f) << pickup.name();
     EXPECT_LT(box.size().magnitude(), 2.0f) << pickup.name();
-    EXPECT_LE(pickup.triangleCount(), 300) << pickup.name();
+    EXPECT_LE(SolidTriangleCount(pickup), 300) << pickup.name();
+    // Whatever floats or lies on the road casts a soft shadow onto it, just above it.
+    if (const ModelPart* shadow = pickup.Part("Shadow")) {
+        EXPECT_EQ(shadow->blend, PartBlend::Shadow);
+        EXPECT_NEAR(shadow->position.y, 0.03f, 0.03f);
+    } else {
+        EXPECT_EQ(static_cast<PickupKind>(GetParam()), PickupKind::Boost)
+            << pickup.name() << " has no shadow";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, PickupTest, ::testing::Range(0, PickupModels::KIND_COUNT));
@@ -57,7 +65,7 @@ TEST_P(PropTest, StandsOnTheGroundWithinItsTriangleBudget) {
         EXPECT_LE(box.min().y, 0.05f) << prop.name();
         EXPECT_GT(box.max().y, 0.5f) << prop.name();
         EXPECT_LT(box.size().magnitude(), 60.0f) << prop.name();
-        EXPECT_LE(prop.triangleCount(), 300) << prop.name();
+        EXPECT_LE(SolidTriangleCount(prop), 300) << prop.name();
     }
 }
 
@@ -107,6 +115,13 @@ TEST(SceneryModelsTest, CityNightLightsTheWindowsAndLamps) {
         SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::CityNight)).Part("Lamp")->emissive);
     EXPECT_FALSE(
         SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::City)).Part("Lamp")->emissive);
+    // At night the lamp glows, drawn as added light, and the glow leaves the post's footprint as it was.
+    const Model lampByNight = SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::CityNight));
+    const Model lampByDay = SceneryModels::Prop(PropKind::LampPost, 0, ModelLook::For(World::City));
+    ASSERT_NE(lampByNight.Part("Glow"), nullptr);
+    EXPECT_EQ(lampByNight.Part("Glow")->blend, PartBlend::Additive);
+    EXPECT_EQ(lampByDay.Part("Glow"), nullptr);
+    EXPECT_EQ(lampByNight.bounds().size(), lampByDay.bounds().size());
 }
 
 } // namespace

@@ -96,6 +96,30 @@ TEST_F(RiderDressingTest, EveryRiderCarriesAnEffectForEveryActionAndEveryPartOfI
     }
 }
 
+TEST_F(RiderDressingTest, AtNightTheHeadlightLightsAPoolOnTheRoadAheadThatStaysFlatThroughALean) {
+    for (const ModelLook& look : {ModelLook::For(World::City), ModelLook::For(World::CityNight)}) {
+        SCOPED_TRACE(look.night ? "night" : "day");
+        GameObject* rider = GameObject::Instantiate(*Template(0, 0, look));
+        Transform* pool = rider->transform()->Find("HeadPool");
+        if (!look.night) {
+            EXPECT_EQ(pool, nullptr) << "by day no pool";
+            Object::DestroyImmediate(rider);
+            continue;
+        }
+        ASSERT_NE(pool, nullptr);
+        ASSERT_NE(pool->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+        const Bounds bike = MotorcycleModels::Motorcycle(0).bounds();
+        EXPECT_GT(pool->position().z, bike.max().z - 0.5f) << "ahead of the motorcycle";
+        EXPECT_LT(pool->position().y, 0.2f) << "on the road";
+        // Leaning into a bend tilts the motorcycle, not its light on the asphalt.
+        Transform* model = rider->transform()->Find(RiderDressing::MODEL);
+        ASSERT_NE(model, nullptr);
+        model->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 35.0f));
+        EXPECT_NEAR(Vector3::Dot(pool->rotation() * Vector3::up, Vector3::up), 1.0f, 1e-4f);
+        Object::DestroyImmediate(rider);
+    }
+}
+
 TEST_F(RiderDressingTest, TheShippedGraphAndSkinsLoadCleanAndFitTheModels) {
     LogCapture log;
     std::vector<std::string> errors;

@@ -56,21 +56,38 @@ TEST_F(GraphicsQualityTest, ApplyingAQualityReachesTheRendererAndLastsAsLongAsIt
         GraphicsQuality::Apply(Quality::Low);
         EXPECT_EQ(GraphicsQuality::Current(), Quality::Low);
         EXPECT_EQ(engine.GetSystem<RenderSystem>().quality(), GraphicsQuality::RenderFor(Quality::Low));
+        GraphicsQuality::Apply(Quality::High, true);
+        EXPECT_EQ(engine.GetSystem<RenderSystem>().quality(),
+                  GraphicsQuality::RenderFor(Quality::High, true));
     }
     Engine next;
     EXPECT_EQ(GraphicsQuality::Current(), GraphicsQuality::DEFAULT) << "a new engine starts from the default";
 }
 
-TEST_F(GraphicsQualityTest, ALowerQualityNeverDrawsMore) {
-    const RenderQuality low = GraphicsQuality::RenderFor(Quality::Low);
-    const RenderQuality medium = GraphicsQuality::RenderFor(Quality::Medium);
-    const RenderQuality high = GraphicsQuality::RenderFor(Quality::High);
-    EXPECT_LE(low.renderScale, medium.renderScale);
-    EXPECT_LE(medium.renderScale, high.renderScale);
-    EXPECT_EQ(high.renderScale, 1.0f) << "high draws the whole picture";
-    EXPECT_LE(low.anisotropy, medium.anisotropy);
-    EXPECT_LE(medium.anisotropy, high.anisotropy);
-    EXPECT_EQ(low.edgeSmoothing, RenderQuality::EdgeSmoothing::None);
+TEST_F(GraphicsQualityTest, ALowerQualityNeverDrawsMoreAndASoftwareRasteriserSkipsThePassesThatDoNotPay) {
+    for (bool software : {false, true}) {
+        const RenderQuality low = GraphicsQuality::RenderFor(Quality::Low, software);
+        const RenderQuality medium = GraphicsQuality::RenderFor(Quality::Medium, software);
+        const RenderQuality high = GraphicsQuality::RenderFor(Quality::High, software);
+        EXPECT_LE(low.renderScale, medium.renderScale);
+        EXPECT_LE(medium.renderScale, high.renderScale);
+        EXPECT_EQ(high.renderScale, 1.0f) << "high draws the whole picture";
+        EXPECT_LE(low.anisotropy, medium.anisotropy);
+        EXPECT_LE(medium.anisotropy, high.anisotropy);
+        EXPECT_EQ(low.edgeSmoothing, RenderQuality::EdgeSmoothing::None);
+        using Edges = RenderQuality::EdgeSmoothing;
+        if (software) {
+            // A pass over the picture costs a software rasteriser about half the scene: high and medium draw
+            // straight to the screen, and only low draws a smaller picture.
+            for (const RenderQuality& q : {medium, high}) {
+                EXPECT_EQ(q.edgeSmoothing, Edges::None);
+                EXPECT_EQ(q.renderScale, 1.0f);
+            }
+            EXPECT_LT(low.renderScale, 0.75f);
+        } else {
+            EXPECT_NE(high.edgeSmoothing, Edges::None) << "hardware GL smooths edges at high";
+        }
+    }
 }
 
 } // namespace

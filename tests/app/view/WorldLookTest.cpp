@@ -50,6 +50,11 @@ TEST_F(WorldLookTest, EveryWorldPutsItsSkyFogAmbientAndSunOnTheScene) {
         EXPECT_EQ(RenderSettings::fogColor(), look.fogColor) << name;
         EXPECT_EQ(RenderSettings::fogStartDistance(), look.fogStart);
         EXPECT_EQ(RenderSettings::fogEndDistance(), look.fogEnd);
+        const RenderSettings::Values& sky = RenderSettings::Current();
+        EXPECT_TRUE(sky.sky) << name;
+        EXPECT_EQ(sky.skyTop, look.sky) << name;
+        EXPECT_EQ(sky.skyHorizon, look.fogColor) << name << ": the horizon matches the haze";
+        EXPECT_GT(sky.sunSize, 0.0f) << name;
         EXPECT_EQ(sun->color(), look.sunColor);
         EXPECT_EQ(sun->intensity(), look.sunIntensity);
         EXPECT_LT(Vector3::Distance(sun->transform()->forward(), look.sunDirection), 1e-4f) << name;

@@ -1,5 +1,9 @@
 #include "RenderFixture.h"
 
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
 namespace zorbel::enginetest {
 namespace {
 
@@ -55,6 +59,32 @@ TEST_F(CameraMath, AspectFollowsTheScreen) {
     Screen::SetResolution(64, 64);
     EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
     EXPECT_TRUE(VecNear(camera->WorldToScreenPoint({0, 0, 5}), {32, 32, 5}));
+}
+
+TEST_F(CameraMath, BeyondTheAspectLimitTheViewKeepsItsWidthAndTheMathAgrees) {
+    Camera* camera = MakeCamera("Camera", {1, 2, -3}, Quaternion::Euler(-10, 20, 0));
+    camera->SetFieldOfView(70);
+    camera->SetFieldOfViewAspectLimit(16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 70.0f) << "at 16:9 nothing changes";
+    const auto halfWidth = [camera] {
+        return std::tan(camera->verticalFieldOfView() * 0.5f * Mathf::Deg2Rad) * camera->aspect();
+    };
+    const float wide169 = halfWidth();
+    Screen::SetResolution(2400, 1080);
+    EXPECT_LT(camera->verticalFieldOfView(), 70.0f);
+    EXPECT_NEAR(halfWidth(), wide169, 1e-5f) << "as wide as at 16:9, less tall";
+    // The projection, the screen math and the rays all use the narrowed view.
+    const Matrix4x4 clip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    for (Vector3 world : {Vector3(2, 3, 4), Vector3(-1, 2.5f, 6)}) {
+        const Vector3 ndc = clip.MultiplyPoint(world);
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        EXPECT_NEAR((ndc.x * 0.5f + 0.5f) * 2400.0f, screen.x, 0.1f) << world;
+        EXPECT_NEAR((ndc.y * 0.5f + 0.5f) * 1080.0f, screen.y, 0.1f) << world;
+        const Vector3 back = camera->ScreenToWorldPoint(screen);
+        EXPECT_TRUE(VecNear(back, world, 1e-3f)) << world;
+    }
+    Screen::SetResolution(1080, 1080);
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 70.0f) << "narrower screens keep the height";
 }
 
 TEST_F(CameraMath, CullDistancesFallBackToTheFarPlane) {

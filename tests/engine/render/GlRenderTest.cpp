@@ -214,6 +214,7 @@ TEST_F(RenderGl, EveryPictureQualityDrawsTheSceneAndOnlySmoothingBlendsEdges) {
         {"full size", Edges::None, 1.0f, false},  {"half size", Edges::None, 0.5f, true},
         {"fxaa", Edges::Fxaa, 1.0f, true},        {"msaa", Edges::Msaa, 1.0f, true},
         {"msaa scaled", Edges::Msaa, 0.6f, true}, {"fxaa scaled", Edges::Fxaa, 0.7f, true},
+        {"light", Edges::Light, 1.0f, true},      {"light scaled", Edges::Light, 0.85f, true},
     };
     RenderSettings::SetAmbientLight(Color::white);
     MeshRenderer* square = RedSquare();

@@ -90,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenCase{"ObjectInactive", [](Camera&, MeshRenderer& r) { r.gameObject()->SetActive(false); }}),
     [](const ::testing::TestParamInfo<HiddenCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Visibility, ACopyOfADisabledRendererDrawsNothingUntilItIsEnabled) {
+    MakeCamera();
+    MeshRenderer* made = MakeSquare("Square", {0, 0, 10});
+    made->SetEnabled(false);
+    auto* copy = GameObject::Instantiate(*made->gameObject())->GetComponent<MeshRenderer>();
+    Object::DestroyImmediate(made->gameObject());
+    ASSERT_FALSE(copy->enabled());
+    copy->SetEnabled(false); // already off: no change the renderer hears of
+    Frames(2);
+    EXPECT_FALSE(copy->isVisible()) << "the copy woke disabled; it must not be drawn";
+    copy->SetEnabled(true);
+    Frame();
+    EXPECT_TRUE(copy->isVisible());
+}
+
 TEST_F(Visibility, ARendererWhoseFilterIsDestroyedDrawsNothingUntilItHasAnother) {
     MakeCamera();
     MeshRenderer* square = MakeSquare("Square", {0, 0, 10});

@@ -10,14 +10,23 @@
 
 namespace zorbel {
 
+bool GlFrameTarget::Build(Pass& pass, const char* name, const char* defines, bool es) {
+    if (!pass.program.Build(name, glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es, defines))
+        return false;
+    pass.scene = pass.program.Uniform("u_scene");
+    pass.texel = pass.program.Uniform("u_texel");
+    return true;
+}
+
 bool GlFrameTarget::Init(bool es) {
     if (!m_copy.Build("Scene Copy", glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es) ||
-        !m_fxaa.Build("Scene FXAA", glshaders::POST_VERTEX, glshaders::POST_FRAGMENT, es, "#define FXAA\n"))
+        !Build(m_fxaa, "Scene FXAA", "#define FXAA\n", es) ||
+        !Build(m_fxaaScaled, "Scene FXAA Scaled", "#define FXAA\n#define SCALED\n", es) ||
+        !Build(m_light, "Scene Light Smoothing", "#define LIGHT\n", es) ||
+        !Build(m_lightScaled, "Scene Light Smoothing Scaled", "#define LIGHT\n#define SCALED\n", es))
         return false;
     m_copyScene = m_copy.Uniform("u_scene");
     m_copyTexel = m_copy.Uniform("u_texel");
-    m_fxaaScene = m_fxaa.Uniform("u_scene");
-    m_fxaaTexel = m_fxaa.Uniform("u_texel");
     glGenVertexArrays(1, &m_vao); // the triangle's corners come from the vertex number alone
     return true;
 }
@@ -86,8 +95,11 @@ void GlFrameTarget::BeginScene(unsigned finalFbo, int width, int height, const R
     const bool scaled = m_sceneWidth != width || m_sceneHeight != height;
     const bool multisample =
         quality.edgeSmoothing == RenderQuality::EdgeSmoothing::Msaa && quality.msaaSamples > 1;
-    m_smooth = quality.edgeSmoothing == RenderQuality::EdgeSmoothing::Fxaa;
-    m_direct = !scaled && !multisample && !m_smooth;
+    m_smooth = quality.edgeSmoothing == RenderQuality::EdgeSmoothing::Msaa
+                   ? RenderQuality::EdgeSmoothing::None
+                   : quality.edgeSmoothing;
+    const bool smooth = m_smooth != RenderQuality::EdgeSmoothing::None;
+    m_direct = !scaled && !multisample && !smooth;
     if (!m_direct && !Ensure(m_sceneWidth, m_sceneHeight, multisample, quality.msaaSamples)) m_direct = true;
     if (m_direct) {
         m_sceneWidth = width;
@@ -96,7 +108,7 @@ void GlFrameTarget::BeginScene(unsigned finalFbo, int width, int height, const R
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, m_multisample ? m_msFbo : m_fbo);
     }
-    m_resolveOnly = !m_direct && m_multisample && !scaled && !m_smooth;
+    m_resolveOnly = !m_direct && m_multisample && !scaled && !smooth;
     glViewport(0, 0, m_sceneWidth, m_sceneHeight);
     sceneWidth = m_sceneWidth;
     sceneHeight = m_sceneHeight;
@@ -121,10 +133,13 @@ int GlFrameTarget::EndScene() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const GlProgram& program = m_smooth ? m_fxaa : m_copy;
-    glUseProgram(program.id());
-    glUniform1i(m_smooth ? m_fxaaScene : m_copyScene, 0);
-    const GLint texel = m_smooth ? m_fxaaTexel : m_copyTexel;
+    const bool scaled = m_sceneWidth != m_finalWidth || m_sceneHeight != m_finalHeight;
+    const Pass* smooth = nullptr;
+    if (m_smooth == RenderQuality::EdgeSmoothing::Fxaa) smooth = scaled ? &m_fxaaScaled : &m_fxaa;
+    if (m_smooth == RenderQuality::EdgeSmoothing::Light) smooth = scaled ? &m_lightScaled : &m_light;
+    glUseProgram(smooth ? smooth->program.id() : m_copy.id());
+    glUniform1i(smooth ? smooth->scene : m_copyScene, 0);
+    const GLint texel = smooth ? smooth->texel : m_copyTexel;
     if (texel >= 0)
         glUniform2f(texel, 1.0f / static_cast<float>(m_sceneWidth), 1.0f / static_cast<float>(m_sceneHeight));
     glActiveTexture(GL_TEXTURE0);

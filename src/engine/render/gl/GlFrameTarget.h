@@ -35,8 +35,13 @@ private:
     void ReleaseTargets();
 
     GlProgram m_copy;
-    GlProgram m_fxaa;
-    int m_copyScene = -1, m_copyTexel = -1, m_fxaaScene = -1, m_fxaaTexel = -1;
+    struct Pass {
+        GlProgram program;
+        int scene = -1, texel = -1;
+    };
+    bool Build(Pass& pass, const char* name, const char* defines, bool es);
+    Pass m_fxaa, m_fxaaScaled, m_light, m_lightScaled;
+    int m_copyScene = -1, m_copyTexel = -1;
     unsigned m_vao = 0;
     // The scene picture: a texture the post pass reads, with its depth.
     unsigned m_fbo = 0, m_color = 0, m_depth = 0;
@@ -50,7 +55,7 @@ private:
     int m_finalWidth = 0, m_finalHeight = 0, m_sceneWidth = 0, m_sceneHeight = 0;
     bool m_direct = true;       // the scene went straight into the final framebuffer
     bool m_resolveOnly = false; // MSAA at full size without FXAA: resolving is all there is to do
-    bool m_smooth = false;
+    RenderQuality::EdgeSmoothing m_smooth = RenderQuality::EdgeSmoothing::None;
 };
 
 } // namespace zorbel

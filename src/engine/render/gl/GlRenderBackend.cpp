@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/render/Material.h"
@@ -87,8 +88,14 @@ bool GlRenderBackend::Init(int offscreenWidth, int offscreenHeight) {
     m_uniforms = std::make_unique<Uniforms>();
     m_uniforms->spriteScreen = m_sprite.Uniform("u_screen");
     m_uniforms->spriteTexture = m_sprite.Uniform("u_texture");
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    // Mesa's software rasterisers do offer anisotropic filtering, but at grazing angles it costs them
+    // several times the whole frame: there the road's pictures are made for plain trilinear reads instead.
+    const std::string rendererName = renderer ? renderer : "";
+    m_software = rendererName.find("llvmpipe") != std::string::npos ||
+                 rendererName.find("softpipe") != std::string::npos ||
+                 rendererName.find("SwiftShader") != std::string::npos;
+    if (!m_software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat most = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
         m_maxAnisotropy = std::max(1.0f, most);

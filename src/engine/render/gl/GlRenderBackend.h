@@ -45,8 +45,11 @@ public:
     /// Meshes and textures held on the GPU.
     std::size_t uploadedMeshes() const { return m_meshes.size(); }
     std::size_t uploadedTextures() const { return m_textures.size(); }
-    /// The most anisotropic filtering the GL offers (1 when it offers none).
+    /// The most anisotropic filtering the backend uses (1 for none: the GL offers none, or it is a software
+    /// rasteriser, for which it is far too slow).
     float maxAnisotropy() const { return m_maxAnisotropy; }
+    /// True on a software rasteriser (Mesa's llvmpipe and the like).
+    bool isSoftware() const { return m_software; }
 
 private:
     struct GpuMesh {
@@ -94,6 +97,7 @@ private:
     std::uint64_t m_viewStamp =
         0; // counts the views drawn, so programs know when their view uniforms are stale
     float m_maxAnisotropy = 1.0f;
+    bool m_software = false;
     float m_anisotropy = 1.0f;          // what the textures on the GPU were given
     std::vector<std::uint32_t> m_order; // this view's items in drawing order
     std::vector<unsigned> m_features;   // and the features of each item's material

@@ -189,13 +189,40 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 At(vec2 uv) { return texture(u_scene, uv).rgb; }
 #endif
 void main() {
-#ifdef FXAA
-    vec3 centre = At(v_uv);
+#ifdef LIGHT
+    // The cheapest smoothing that shows: where a pixel differs clearly from its neighbours to the right and
+    // above, it takes up to a third of their colour. Stair steps soften; flat parts are left alone.
+#ifdef SCALED
+    vec3 c = texture(u_scene, v_uv).rgb;
+    vec3 e = texture(u_scene, v_uv + vec2(u_texel.x, 0.0)).rgb;
+    vec3 n = texture(u_scene, v_uv + vec2(0.0, u_texel.y)).rgb;
+#else
+    ivec2 size = textureSize(u_scene, 0);
+    ivec2 p = clamp(ivec2(v_uv * vec2(size)), ivec2(0), size - 2);
+    vec3 c = texelFetch(u_scene, p, 0).rgb;
+    vec3 e = texelFetchOffset(u_scene, p, 0, ivec2(1, 0)).rgb;
+    vec3 n = texelFetchOffset(u_scene, p, 0, ivec2(0, 1)).rgb;
+#endif
+    vec3 k = vec3(0.299, 0.587, 0.114);
+    float lc = dot(c, k);
+    float contrast = max(abs(dot(e, k) - lc), abs(dot(n, k) - lc));
+    o_color = vec4(mix(c, (e + n) * 0.5, clamp((contrast - 0.06) * 3.0, 0.0, 0.35)), 1.0);
+#elif defined(FXAA)
+    // The neighbourhood by plain reads of whole pixels, which cost a software rasteriser far less than
+    // filtered ones; only pixels on an edge read between pixels.
+    ivec2 size = textureSize(u_scene, 0);
+    ivec2 p = clamp(ivec2(v_uv * vec2(size)), ivec2(1), size - 2);
+#ifdef SCALED
+    // Scaled up, the flat parts of the picture are read filtered, so they stay smooth.
+    vec3 centre = texture(u_scene, v_uv).rgb;
+#else
+    vec3 centre = texelFetch(u_scene, p, 0).rgb;
+#endif
     float m = Luma(centre);
-    float nw = Luma(At(v_uv + vec2(-1.0, 1.0) * u_texel));
-    float ne = Luma(At(v_uv + vec2(1.0, 1.0) * u_texel));
-    float sw = Luma(At(v_uv + vec2(-1.0, -1.0) * u_texel));
-    float se = Luma(At(v_uv + vec2(1.0, -1.0) * u_texel));
+    float nw = Luma(texelFetchOffset(u_scene, p, 0, ivec2(-1, 1)).rgb);
+    float ne = Luma(texelFetchOffset(u_scene, p, 0, ivec2(1, 1)).rgb);
+    float sw = Luma(texelFetchOffset(u_scene, p, 0, ivec2(-1, -1)).rgb);
+    float se = Luma(texelFetchOffset(u_scene, p, 0, ivec2(1, -1)).rgb);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.0312, hi * 0.125)) {
@@ -206,8 +233,9 @@ void main() {
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * u_texel;
-    vec3 inner = 0.5 * (At(v_uv - dir * (1.0 / 6.0)) + At(v_uv + dir * (1.0 / 6.0)));
-    vec3 outer = inner * 0.5 + 0.25 * (At(v_uv - dir * 0.5) + At(v_uv + dir * 0.5));
+    vec2 uv = v_uv;
+    vec3 inner = 0.5 * (At(uv - dir * (1.0 / 6.0)) + At(uv + dir * (1.0 / 6.0)));
+    vec3 outer = inner * 0.5 + 0.25 * (At(uv - dir * 0.5) + At(uv + dir * 0.5));
     float lb = Luma(outer);
     o_color = vec4(lb < lo || lb > hi ? inner : outer, 1.0);
 #else

@@ -11,7 +11,8 @@ extern const char* const LIT_FRAGMENT;
 /// The sky: a screen grid of vertex colours on the far plane.
 extern const char* const SKY_VERTEX;
 extern const char* const SKY_FRAGMENT;
-/// The scene picture onto the screen: a plain (scaled) copy, or with FXAA defined, smoothed edges.
+/// The scene picture onto the screen: a plain (scaled) copy, or with LIGHT or FXAA defined, with smoothed
+/// edges (with SCALED too, from a picture of another size than the screen's).
 extern const char* const POST_VERTEX;
 extern const char* const POST_FRAGMENT;
 /// Screen-space quads of the overlay: texture x vertex colour.
