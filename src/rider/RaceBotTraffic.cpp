@@ -118,9 +118,6 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
         const Vector3 forward = RailForward(rails[static_cast<std::size_t>(centre)].points, i);
         if (traffic.NearestOnLane(-1, position, forward, 0.0f, reach, gap, other) && mustBrake(gap, other))
             advice.brake = true;
-        // Between lanes a standing hazard on the rider's own line counts against the lane it is in.
-        if (traffic.NearestStanding(-1, position, forward, reach, gap))
-            room[here] = Mathf::Min(room[here], Mathf::Max(0.0f, gap));
     }
 
     int32_t best = lane;
@@ -133,6 +130,7 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
         }
     }
     advice.lane = best;
+    advice.here = here;
     advice.clear = room[best] >= reach && room[here] >= reach;
     // Still in a lane with slower traffic close ahead, or heading into one: slow down.
     for (int32_t l : {here, best})

@@ -18,6 +18,8 @@ public:
         int32_t lane = 1;
         /// Slower traffic is too close ahead on the lane or on the rider's own line.
         bool brake = false;
+        /// The lane the rider is in now (the rail nearest to it across the road).
+        int32_t here = 1;
         /// Closing on traffic faster than the rider's limit: let off the throttle.
         bool coast = false;
         /// The lane the rider is in and the one it rides toward are clear of slower traffic as far as the

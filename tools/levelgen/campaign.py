@@ -31,8 +31,10 @@ AMBIENT = {
 # A few levels count their finished runs, and one lets no driver change lanes.
 ATTEMPTS = {"Ocean06": 6, "City05": 6, "CityNight08": 5}
 NO_ENEMY_AI = {"Snow04"}
-# Goals set by hand where the formula below is off (name: {option: value}).
-GOALS = {}
+# Goals set from the validator's figures by tools/levelgen/tune-goals.py (name: {option: value}); they
+# replace the formulas below, which only serve a level that has not been measured yet.
+GOALS_FILE = Path(__file__).with_name("goals.json")
+GOALS = json.loads(GOALS_FILE.read_text()) if GOALS_FILE.exists() else {}
 
 
 def rows():
@@ -43,6 +45,10 @@ def rows():
             name = f"{world}{k + 1:02d}"
             first = i == 0
             length = 3000 if first else int(round((3200 + 4800 * i / 44) / 100.0) * 100)
+            # Each world opens gently: a shorter road with lighter traffic, to meet its look and its traffic.
+            opening = k == 0 and not first
+            if opening:
+                length = max(3600, int(round(length * 0.75 / 100.0) * 100))
             row = {
                 "name": name,
                 "seed": 101 + 97 * i,
@@ -54,7 +60,7 @@ def rows():
                 "hazards": round(0.3 + 0.7 * i / 44, 2) if not first else 0.2,
                 "ramps": 0 if i < 2 else 1 + (i + k) % 2,
                 "fast-zones": 0 if i < 1 else 1 + k % 2,
-                "traffic": round(0.6 + 0.4 * i / 44, 2) if not first else 0.5,
+                "traffic": 0.35 if first else (0.5 if opening else round(0.6 + 0.4 * i / 44, 2)),
                 "traffic-changes": 0 if i < 3 else k % 4,
                 "ambient": AMBIENT[world][k % 3],
                 "night-zones": 3 + k % 3 if world == "CityNight" else 0,
