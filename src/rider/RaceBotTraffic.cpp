@@ -135,6 +135,16 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
     // Still in a lane with slower traffic close ahead, or heading into one: slow down.
     for (int32_t l : {here, best})
         if (mustBrake(clear[l], blocker[l])) advice.brake = true;
+    // Slower traffic just ahead on both sides: one pulling over would close the gap on the rider, so it
+    // does not squeeze through faster than SQUEEZE_CLOSING.
+    if (here > 0 && here + 1 < Road::RAIL_COUNT && known[here - 1] && known[here + 1]) {
+        const auto near = [&](int32_t l) { return clear[l] < SQUEEZE_GAP && blocker[l] < speed; };
+        const float c = Mathf::Max(closing(blocker[here - 1]), closing(blocker[here + 1]));
+        if (near(here - 1) && near(here + 1) && c > SQUEEZE_CLOSING) advice.brake = true;
+    }
+    // Stopped where it stands, braking only keeps it there for the traffic behind: when it has a lane to go
+    // to it rides off at a crawl instead.
+    if (advice.brake && speed < CRAWL_SPEED && best != here) advice.brake = false;
     // Too fast past the traffic on its own lane or beside it: slow to the limit.
     const float govern = speed * GOVERN_SECONDS;
     for (int32_t l : {here - 1, here, here + 1, best}) {

@@ -44,6 +44,12 @@ public:
     static constexpr float MIN_CLOSING = 1.5f;
     /// Closer than this behind slower traffic it brakes however slowly it closes.
     static constexpr float FOLLOW_GAP = 5.0f;
+    /// Slower traffic within this many metres ahead on both lanes beside: it closes no faster than
+    /// SQUEEZE_CLOSING.
+    static constexpr float SQUEEZE_GAP = 25.0f;
+    static constexpr float SQUEEZE_CLOSING = 8.0f;
+    /// Slower than this it never brakes while there is a lane to move to.
+    static constexpr float CRAWL_SPEED = 4.0f;
     /// No closing limit: the rider closes on traffic as fast as it likes.
     static constexpr float NO_CLOSING_LIMIT = 1e9f;
     /// The closing limit looks this many seconds of the rider's speed ahead, on its lane and those beside.

@@ -337,5 +337,27 @@ TEST_F(LanesTest, ClosingLimitAndTheWayOutOfALaneBrakingCannotSave) {
     }
 }
 
+TEST_F(LanesTest, NoSqueezingFastBetweenSlowerTrafficAndNoStandingStillWithALaneToGoTo) {
+    Occupant(RailType::Left, {-4.0f, 0.0f, 115.0f}, 10.0f);
+    Occupant(RailType::Right, {4.0f, 0.0f, 115.0f}, 10.0f);
+    List();
+    RaceBotTraffic::Advice advice =
+        RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 25.0f, 140.0f, 20);
+    EXPECT_EQ(advice.lane, 1);
+    EXPECT_TRUE(advice.brake) << "either one pulling over closes the gap on the rider";
+    advice = RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 15.0f, 140.0f, 20);
+    EXPECT_FALSE(advice.brake) << "slowly it rides on between them";
+
+    // Crawling up to a vehicle stopped in its lane, with the left lane clear: it rides over instead of
+    // standing still for what comes from behind.
+    GameObstacle::onStage->clear();
+    occupants.clear();
+    Occupant(RailType::Center, {0.0f, 0.0f, 103.0f}, 0.0f);
+    List();
+    advice = RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 2.0f, 140.0f, 20);
+    EXPECT_NE(advice.lane, 1);
+    EXPECT_FALSE(advice.brake);
+}
+
 } // namespace
 } // namespace zorbel::traffictest
