@@ -31,6 +31,8 @@ AMBIENT = {
 # A few levels count their finished runs, and one lets no driver change lanes.
 ATTEMPTS = {"Ocean06": 6, "City05": 6, "CityNight08": 5}
 NO_ENEMY_AI = {"Snow04"}
+# Levels whose traffic proved too thick for the autopilot on the validator's seeds: a lighter share of it.
+LIGHTER_TRAFFIC = {"Ocean03": 0.8, "Snow02": 0.8, "City06": 0.8, "CityNight03": 0.8, "CityNight09": 0.8}
 # Goals set from the validator's figures by tools/levelgen/tune-goals.py (name: {option: value}); they
 # replace the formulas below, which only serve a level that has not been measured yet.
 GOALS_FILE = Path(__file__).with_name("goals.json")
@@ -60,7 +62,7 @@ def rows():
                 "hazards": round(0.3 + 0.7 * i / 44, 2) if not first else 0.2,
                 "ramps": 0 if i < 2 else 1 + (i + k) % 2,
                 "fast-zones": 0 if i < 1 else 1 + k % 2,
-                "traffic": 0.35 if first else (0.5 if opening else round(0.6 + 0.4 * i / 44, 2)),
+                "traffic": 0.35 if first else (0.4 if opening else round(0.45 + 0.2 * i / 44, 2)),
                 "traffic-changes": 0 if i < 3 else k % 4,
                 "ambient": AMBIENT[world][k % 3],
                 "night-zones": 3 + k % 3 if world == "CityNight" else 0,
@@ -73,6 +75,7 @@ def rows():
             row["min-time"] = int(round(length / 25.5 / 5.0) * 5)
             row["min-coins"] = int(round(length * (0.075 + 0.01 * i / 44) / 10.0) * 10)
             row["min-combo"] = 5 + i // 9
+            row["traffic"] = round(row["traffic"] * LIGHTER_TRAFFIC.get(name, 1.0), 2)
             if name in ATTEMPTS:
                 row["max-attempts"] = ATTEMPTS[name]
             row.update(GOALS.get(name, {}))
