@@ -18,7 +18,7 @@ ROOT = Path(__file__).resolve().parents[2]
 
 WORLDS = ["Desert", "Ocean", "Snow", "City", "CityNight"]
 # Each world's first gate, in skulls; every later level of the world asks one more.
-GATES = [0, 9, 20, 33, 47]
+GATES = [0, 9, 20, 33, 45]
 # Per world: hills, ambient effects (by level number within the world), night zones.
 HILLS = {"Desert": 0.3, "Ocean": 0.45, "Snow": 0.75, "City": 0.2, "CityNight": 0.3}
 AMBIENT = {
