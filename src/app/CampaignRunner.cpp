@@ -64,14 +64,17 @@ const char* GoalName(RaceBot::Goal goal) {
 void RaceThrough(Engine& engine, RaceDirector& director, float limit) {
     const std::int64_t frameCap = static_cast<std::int64_t>((limit + 90.0f) * 60.0f);
     int after = -1;
+    // The race clock still shows the last race's time until this race starts: judge it only from then.
+    bool started = false;
     for (std::int64_t i = 0; i < frameCap && after != 0; ++i) {
         if (Application::isQuitting() || QuitSignals::Received() != 0) return;
         engine.Frame(TimeState::FIXED_DELTA_TIME);
+        started = started || Game::isPlaying();
         if (after > 0) {
             --after;
         } else if (director.ended() || RaceRunEnd::NoPageComes()) {
             after = END_FRAMES;
-        } else if (Game::transcurrentTime >= limit) {
+        } else if (started && Game::transcurrentTime >= limit) {
             break;
         }
     }

@@ -91,6 +91,9 @@ void RaceBot::Start() {
 void RaceBot::ApplyGoal() {
     switch (goal) {
     case Goal::Finish:
+        // Every lane change in traffic is a risk: change only when the traffic asks for it, now and then.
+        minLaneSeconds = 10.0f;
+        maxLaneSeconds = 25.0f;
         break;
     case Goal::Coins:
         nitroChance = 0.05f;
@@ -322,12 +325,17 @@ void RaceBot::AvoidTraffic(Rider& rider, const Vector3& position, int32_t start)
     const float reach =
         Mathf::Clamp(minTrafficReach + speed * trafficLookAheadTime, minTrafficReach, maxTrafficReach);
     const RaceBotTraffic::Advice advice =
-        RaceBotTraffic::Advise(*traffic, position, start, m_lane, speed, reach, SEARCH_WINDOW);
+        RaceBotTraffic::Advise(*traffic, position, start, m_lane, speed, reach, SEARCH_WINDOW, maxClosing);
     if (advice.lane != m_lane) {
         m_lane = advice.lane;
         m_laneTimer = Mathf::Max(m_laneTimer, minLaneSeconds);
     }
     m_trafficBusy = advice.brake || !advice.clear;
+    if (advice.coast && !advice.brake) {
+        m_nitroTimer = 0.0f;
+        if (rider.Nitro()) rider.SetNitro(false);
+        rider.SetAccelerate(false);
+    }
     if (advice.brake) {
         // Nitro would outrun the brake and a lifted front wheel cannot stop: drop both.
         m_nitroTimer = 0.0f;

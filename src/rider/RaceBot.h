@@ -90,6 +90,8 @@ public:
     float trafficLookAheadTime = 2.8f;
     float minTrafficReach = 30.0f;
     float maxTrafficReach = 200.0f;
+    /// Fastest it closes on traffic ahead on its lane or beside (metres per second).
+    float maxClosing = 20.0f;
 
     RaceBot();
     ~RaceBot() override;

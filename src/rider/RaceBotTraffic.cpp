@@ -25,7 +25,7 @@ Vector3 RailForward(const std::vector<Vector3>& points, int32_t i) {
 
 RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, const Vector3& position,
                                               int32_t start, int32_t lane, float speed, float reach,
-                                              int32_t searchWindow) {
+                                              int32_t searchWindow, float maxClosing) {
     lane = Mathf::Clamp(lane, 0, Road::RAIL_COUNT - 1);
     Advice advice;
     advice.lane = lane;
@@ -46,7 +46,10 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
     bool alongside[Road::RAIL_COUNT];
     float across[Road::RAIL_COUNT];
     bool known[Road::RAIL_COUNT];
+    // Metres clear of anything, standing hazards too: what the lane choice goes by.
+    float room[Road::RAIL_COUNT];
     for (int32_t l = 0; l < Road::RAIL_COUNT; ++l) {
+        room[l] = reach;
         clear[l] = reach;
         blocker[l] = speed;
         alongside[l] = false;
@@ -74,6 +77,9 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
             clear[l] = Mathf::Max(0.0f, gap);
             blocker[l] = other;
         }
+        room[l] = clear[l];
+        if (traffic.NearestStanding(l, beside, forward, reach, gap))
+            room[l] = Mathf::Min(room[l], Mathf::Max(0.0f, gap));
     }
 
     // The lane the rider is in now: the rail it is nearest to across the road.
@@ -87,11 +93,18 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
 
     // A lane can be reached when every lane on the way, and the lane itself, has nobody alongside and room
     // ahead to get across before closing on what is there.
+    // In a lane that braking cannot save any more (closer than the distance it takes to shed the speed
+    // difference), a tighter gap will do.
+    const float hereClosing = closing(blocker[here]);
+    const bool doomed = hereClosing > MIN_CLOSING &&
+                        clear[here] < FOLLOW_GAP + hereClosing * hereClosing / (2.0f * BRAKE_DECELERATION);
+    const float margin = doomed ? EMERGENCY_MARGIN : CHANGE_MARGIN;
+    const float seconds = doomed ? EMERGENCY_SECONDS : CHANGE_SECONDS;
     const auto reachable = [&](int32_t target) {
         const int32_t step = target > here ? 1 : -1;
         for (int32_t l = here; l != target;) {
             l += step;
-            if (alongside[l] || clear[l] < CHANGE_MARGIN + closing(blocker[l]) * CHANGE_SECONDS) return false;
+            if (alongside[l] || clear[l] < margin + closing(blocker[l]) * seconds) return false;
         }
         return true;
     };
@@ -109,18 +122,37 @@ RaceBotTraffic::Advice RaceBotTraffic::Advise(const IRaceBotTraffic& traffic, co
 
     int32_t best = lane;
     if (best != here && !reachable(best)) best = here;
-    if (clear[best] < reach) {
+    if (room[best] < reach) {
         for (int32_t step : {1, -1, 2, -2}) {
             const int32_t l = here + step;
             if (l < 0 || l >= Road::RAIL_COUNT || l == best || !reachable(l)) continue;
-            if (clear[l] > clear[best] + BETTER_BY) best = l;
+            if (room[l] > room[best] + BETTER_BY) best = l;
         }
     }
     advice.lane = best;
-    advice.clear = clear[best] >= reach && clear[here] >= reach;
+    advice.here = here;
+    advice.clear = room[best] >= reach && room[here] >= reach;
     // Still in a lane with slower traffic close ahead, or heading into one: slow down.
     for (int32_t l : {here, best})
         if (mustBrake(clear[l], blocker[l])) advice.brake = true;
+    // Slower traffic just ahead on both sides: one pulling over would close the gap on the rider, so it
+    // does not squeeze through faster than SQUEEZE_CLOSING.
+    if (here > 0 && here + 1 < Road::RAIL_COUNT && known[here - 1] && known[here + 1]) {
+        const auto near = [&](int32_t l) { return clear[l] < SQUEEZE_GAP && blocker[l] < speed; };
+        const float c = Mathf::Max(closing(blocker[here - 1]), closing(blocker[here + 1]));
+        if (near(here - 1) && near(here + 1) && c > SQUEEZE_CLOSING) advice.brake = true;
+    }
+    // Stopped where it stands, braking only keeps it there for the traffic behind: when it has a lane to go
+    // to it rides off at a crawl instead.
+    if (advice.brake && speed < CRAWL_SPEED && best != here) advice.brake = false;
+    // Too fast past the traffic on its own lane or beside it: slow to the limit.
+    const float govern = speed * GOVERN_SECONDS;
+    for (int32_t l : {here - 1, here, here + 1, best}) {
+        if (l < 0 || l >= Road::RAIL_COUNT || !known[l] || clear[l] >= Mathf::Min(reach, govern)) continue;
+        const float c = closing(blocker[l]);
+        if (c > maxClosing) advice.coast = true;
+        if (c > maxClosing + OVER_CLOSING) advice.brake = true;
+    }
     return advice;
 }
 

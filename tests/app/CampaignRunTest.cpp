@@ -107,5 +107,45 @@ TEST_F(CampaignRunTest, PlaysANewRecordThroughEveryLevelInOrderAndLeavesTheRecor
     EXPECT_EQ(progress["skulls"], total["skulls"]);
 }
 
+// The same campaign with a short first level and a long second one, and the gate raised to five skulls:
+// the campaign goes back to the first level after a race much longer than that level's own limit.
+class CampaignReplayTest : public CampaignRunTest {
+protected:
+    CampaignReplayTest() {
+        const std::string gen =
+            (std::filesystem::path(ZORBEL_BINARY).parent_path() / "zorbel_levelgen").string();
+        const char* rows[] = {"Desert01 --seed 5 --skulls 0 --length 700 --max-time 60",
+                              "Desert02 --seed 6 --skulls 0 --length 4000 --max-time 300",
+                              "Ocean01 --seed 7 --skulls 5 --world Ocean --length 1200 --max-time 300"};
+        for (const char* row : rows) {
+            const std::string name = std::string(row).substr(0, std::string(row).find(' '));
+            const std::string command = gen + " --hazards 0.3 --traffic 0.3 " +
+                                        std::string(row).substr(name.size()) + " --out '" +
+                                        (content / "levels" / (name + ".json")).string() + "' --force";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
+    }
+};
+
+TEST_F(CampaignReplayTest, AReplayAfterALongerRaceIsRacedInFull) {
+    const apptest::GameRun run =
+        apptest::RunGameBinary("--headless --campaign --json --seed 2 --races 8 " + data.option() +
+                                   " --content-dir '" + content.string() + "'",
+                               false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<Json> lines = Lines(run.output);
+    int replays = 0;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const Json& race = lines[i];
+        if (race["level"] != "Desert01" || race["goal"] == "finish") continue;
+        ++replays;
+        // The last race's clock, far past this level's limit, must not end this race before it starts.
+        EXPECT_NE(race["race_time"], lines[i - 1]["race_time"]) << race.dump();
+        EXPECT_LE(race["race_time"].get<float>(), 60.0f + 30.0f) << race.dump();
+        EXPECT_NE(race["result"], "timeout") << race.dump();
+    }
+    EXPECT_GT(replays, 0) << "held at the gate, it goes back for skulls: " << run.output;
+}
+
 } // namespace
 } // namespace zorbel

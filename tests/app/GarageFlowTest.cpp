@@ -299,19 +299,19 @@ TEST_F(GarageFlowTest, TheRaceStartsDressedAsTheStandShowedTheRiderEvenForSavedN
 }
 
 TEST_F(GarageFlowTest, AMotorcycleIsBoughtFromTheLevelMapsGarageWithEnoughCoinsAndNotWithTooFew) {
-    GamePrefs::SetSkulls(1);
-    GamePrefs::SetMoney(2999); // Ice Cream costs 3.000 and a skull
+    GamePrefs::SetSkulls(3);
+    GamePrefs::SetMoney(1499); // Ice Cream costs 1.500 and three skulls
     ToTheGarage();
     Press("GarageArrowButton Right");
     ASSERT_EQ(Garage::instace->stand.Type(), PlayerMotocycle::IceCream);
     Press("GarageBuyButton");
     ASSERT_TRUE(FramesUntil([] { return SceneManager::IsLoaded(FlowScenes::PROMPT); }));
     EXPECT_FALSE(GamePrefs::IsShipAvailable(PlayerMotocycle::IceCream));
-    EXPECT_EQ(GamePrefs::Money(), 2999u);
+    EXPECT_EQ(GamePrefs::Money(), 1499u);
     Press("GarageCoinsOkButton");
     EXPECT_TRUE(FramesUntil([] { return !SceneManager::IsLoaded(FlowScenes::PROMPT); }));
 
-    GamePrefs::SetMoney(3000);
+    GamePrefs::SetMoney(1500);
     Press("GarageBuyButton");
     EXPECT_TRUE(GamePrefs::IsShipAvailable(PlayerMotocycle::IceCream));
     EXPECT_EQ(GamePrefs::SelectedShip(), PlayerMotocycle::IceCream);
@@ -333,12 +333,12 @@ TEST_F(GarageFlowTest, PowerUsesBoughtBeforeARaceAreChargedAtItsStartAndShownOnT
     GamePrefs::SetMoney(2000);
     LoadingPlayButton* play = ToThePreRacePage("Desert01");
     ASSERT_NE(play, nullptr);
-    Press("LoadingBoostButton Nitro"); // 400 coins a use
+    Press("LoadingBoostButton Nitro"); // 300 coins a use
     Press("LoadingBoostButton Nitro");
     EXPECT_EQ(GamePrefs::Money(), 2000u) << "reserved, not charged";
     play->Press();
     Frames(3);
-    EXPECT_EQ(GamePrefs::Money(), 1200u);
+    EXPECT_EQ(GamePrefs::Money(), 1400u);
     EXPECT_TRUE(GamePrefs::IsBoostActive(GamePrefs::PRIMARY_BOOST));
     EXPECT_EQ(GamePrefs::GetBoostCount(GamePrefs::PRIMARY_BOOST), 2);
 

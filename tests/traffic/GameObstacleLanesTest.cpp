@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include "TrafficFixture.h"
@@ -230,6 +231,131 @@ TEST_F(LanesTest, FasterTrafficAheadIsNoReasonToChange) {
     const RaceBotTraffic::Advice advice =
         RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 40.0f, 140.0f, 20);
     EXPECT_EQ(advice.lane, 1);
+    EXPECT_FALSE(advice.brake);
+}
+
+// The lane view with barriers standing on lanes at given distances (z along the straight test road).
+class WithBarriers : public IRaceBotTraffic {
+public:
+    explicit WithBarriers(const IRaceBotTraffic& lanes) : m_lanes(lanes) {}
+    std::vector<Vector3> barriers;
+
+    bool NearestOnLane(int32_t lane, const Vector3& centre, const Vector3& forward, float behind, float ahead,
+                       float& gap, float& speed) const override {
+        return m_lanes.NearestOnLane(lane, centre, forward, behind, ahead, gap, speed);
+    }
+    bool NearestStanding(int32_t, const Vector3& centre, const Vector3&, float ahead,
+                         float& gap) const override {
+        bool found = false;
+        for (const Vector3& b : barriers) {
+            const float s = b.z - centre.z;
+            if (std::abs(b.x - centre.x) > 1.8f || s < 0.0f || s > ahead || (found && s >= gap)) continue;
+            gap = s;
+            found = true;
+        }
+        return found;
+    }
+
+private:
+    const IRaceBotTraffic& m_lanes;
+};
+
+TEST_F(LanesTest, StandingHazardsMoveTheRiderOverButNeverBrakeIt) {
+    WithBarriers sight(lanes);
+    sight.barriers = {{0.0f, 0.0f, 140.0f}};
+    RaceBotTraffic::Advice advice =
+        RaceBotTraffic::Advise(sight, {0.0f, 0.0f, 100.0f}, 12, 1, 40.0f, 140.0f, 20);
+    EXPECT_NE(advice.lane, 1) << "off the lane with the barrier";
+    EXPECT_FALSE(advice.brake);
+    EXPECT_FALSE(advice.clear) << "no nitro toward a barrier";
+
+    // Boxed in by traffic alongside on both sides it rides on: a barrier costs less than being run into.
+    Occupant(RailType::Left, {-4.0f, 0.0f, 101.0f}, 40.0f);
+    Occupant(RailType::Right, {4.0f, 0.0f, 101.0f}, 40.0f);
+    List();
+    advice = RaceBotTraffic::Advise(sight, {0.0f, 0.0f, 100.0f}, 12, 1, 40.0f, 140.0f, 20);
+    EXPECT_EQ(advice.lane, 1);
+    EXPECT_FALSE(advice.brake);
+    EXPECT_FALSE(advice.coast);
+}
+
+TEST_F(LanesTest, ClosingLimitAndTheWayOutOfALaneBrakingCannotSave) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<RailType, float>> slower; // lane and metres ahead, at 10 m/s
+        float speed;
+        float maxClosing;
+        int expectedLane;
+        bool brake;
+        bool coast;
+    };
+    const float none = RaceBotTraffic::NO_CLOSING_LIMIT;
+    const std::vector<Case> cases = {
+        {"no limit: slower traffic beside is passed at full speed",
+         {{RailType::Center, 60.0f}},
+         40.0f,
+         none,
+         0,
+         false,
+         false},
+        {"over the limit past traffic beside it lets off",
+         {{RailType::Center, 60.0f}},
+         40.0f,
+         25.0f,
+         0,
+         false,
+         true},
+        {"far over the limit it brakes", {{RailType::Center, 60.0f}}, 40.0f, 15.0f, 0, true, true},
+        {"room to brake: it stays and brakes",
+         {{RailType::Left, 20.0f}, {RailType::Center, 16.0f}},
+         30.0f,
+         none,
+         0,
+         true,
+         false},
+        {"too close to brake: it crosses a tighter gap to the clear lane",
+         {{RailType::Left, 12.0f}, {RailType::Center, 16.0f}},
+         30.0f,
+         none,
+         2,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        GameObstacle::onStage->clear();
+        occupants.clear();
+        for (const auto& [rail, ahead] : c.slower)
+            Occupant(rail,
+                     (*road->rails)[static_cast<int>(rail)].points[0] + Vector3(0.0f, 0.0f, 100.0f + ahead),
+                     10.0f);
+        List();
+        const RaceBotTraffic::Advice advice =
+            RaceBotTraffic::Advise(lanes, {-4.0f, 0.0f, 100.0f}, 12, 0, c.speed, 200.0f, 20, c.maxClosing);
+        EXPECT_EQ(advice.lane, c.expectedLane) << c.what;
+        EXPECT_EQ(advice.brake, c.brake) << c.what;
+        EXPECT_EQ(advice.coast, c.coast) << c.what;
+    }
+}
+
+TEST_F(LanesTest, NoSqueezingFastBetweenSlowerTrafficAndNoStandingStillWithALaneToGoTo) {
+    Occupant(RailType::Left, {-4.0f, 0.0f, 115.0f}, 10.0f);
+    Occupant(RailType::Right, {4.0f, 0.0f, 115.0f}, 10.0f);
+    List();
+    RaceBotTraffic::Advice advice =
+        RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 25.0f, 140.0f, 20);
+    EXPECT_EQ(advice.lane, 1);
+    EXPECT_TRUE(advice.brake) << "either one pulling over closes the gap on the rider";
+    advice = RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 15.0f, 140.0f, 20);
+    EXPECT_FALSE(advice.brake) << "slowly it rides on between them";
+
+    // Crawling up to a vehicle stopped in its lane, with the left lane clear: it rides over instead of
+    // standing still for what comes from behind.
+    GameObstacle::onStage->clear();
+    occupants.clear();
+    Occupant(RailType::Center, {0.0f, 0.0f, 103.0f}, 0.0f);
+    List();
+    advice = RaceBotTraffic::Advise(lanes, {0.0f, 0.0f, 100.0f}, 12, 1, 2.0f, 140.0f, 20);
+    EXPECT_NE(advice.lane, 1);
     EXPECT_FALSE(advice.brake);
 }
 

@@ -18,7 +18,7 @@ ROOT = Path(__file__).resolve().parents[2]
 
 WORLDS = ["Desert", "Ocean", "Snow", "City", "CityNight"]
 # Each world's first gate, in skulls; every later level of the world asks one more.
-GATES = [0, 9, 20, 33, 47]
+GATES = [0, 9, 20, 33, 45]
 # Per world: hills, ambient effects (by level number within the world), night zones.
 HILLS = {"Desert": 0.3, "Ocean": 0.45, "Snow": 0.75, "City": 0.2, "CityNight": 0.3}
 AMBIENT = {
@@ -31,8 +31,12 @@ AMBIENT = {
 # A few levels count their finished runs, and one lets no driver change lanes.
 ATTEMPTS = {"Ocean06": 6, "City05": 6, "CityNight08": 5}
 NO_ENEMY_AI = {"Snow04"}
-# Goals set by hand where the formula below is off (name: {option: value}).
-GOALS = {}
+# Levels whose traffic proved too thick for the autopilot on the validator's seeds: a lighter share of it.
+LIGHTER_TRAFFIC = {"Ocean03": 0.8, "City01": 0.75, "Snow02": 0.8, "City06": 0.8, "CityNight03": 0.8, "CityNight09": 0.8}
+# Goals set from the validator's figures by tools/levelgen/tune-goals.py (name: {option: value}); they
+# replace the formulas below, which only serve a level that has not been measured yet.
+GOALS_FILE = Path(__file__).with_name("goals.json")
+GOALS = json.loads(GOALS_FILE.read_text()) if GOALS_FILE.exists() else {}
 
 
 def rows():
@@ -43,6 +47,10 @@ def rows():
             name = f"{world}{k + 1:02d}"
             first = i == 0
             length = 3000 if first else int(round((3200 + 4800 * i / 44) / 100.0) * 100)
+            # Each world opens gently: a shorter road with lighter traffic, to meet its look and its traffic.
+            opening = k == 0 and not first
+            if opening:
+                length = max(3600, int(round(length * 0.75 / 100.0) * 100))
             row = {
                 "name": name,
                 "seed": 101 + 97 * i,
@@ -54,7 +62,7 @@ def rows():
                 "hazards": round(0.3 + 0.7 * i / 44, 2) if not first else 0.2,
                 "ramps": 0 if i < 2 else 1 + (i + k) % 2,
                 "fast-zones": 0 if i < 1 else 1 + k % 2,
-                "traffic": round(0.6 + 0.4 * i / 44, 2) if not first else 0.5,
+                "traffic": 0.35 if first else (0.4 if opening else round(0.45 + 0.2 * i / 44, 2)),
                 "traffic-changes": 0 if i < 3 else k % 4,
                 "ambient": AMBIENT[world][k % 3],
                 "night-zones": 3 + k % 3 if world == "CityNight" else 0,
@@ -67,6 +75,7 @@ def rows():
             row["min-time"] = int(round(length / 25.5 / 5.0) * 5)
             row["min-coins"] = int(round(length * (0.075 + 0.01 * i / 44) / 10.0) * 10)
             row["min-combo"] = 5 + i // 9
+            row["traffic"] = round(row["traffic"] * LIGHTER_TRAFFIC.get(name, 1.0), 2)
             if name in ATTEMPTS:
                 row["max-attempts"] = ATTEMPTS[name]
             row.update(GOALS.get(name, {}))

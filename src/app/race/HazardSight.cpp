@@ -3,12 +3,29 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/math/Mathf.h"
-#include "items/Hole.h"
+#include "engine/physics/BoxCollider.h"
 #include "items/MineItem.h"
 #include "items/Obstacle.h"
 #include "road/Road.h"
 
 namespace zorbel {
+
+namespace {
+
+// The hazard's footprint across and along the road, from its box (a unit box when it has none); false
+// when its box is switched off (a barrier once hit).
+bool Footprint(const GameObject& go, float& length, float& halfWidth) {
+    length = 1.0f;
+    halfWidth = 0.5f;
+    if (const BoxCollider* box = go.GetComponent<BoxCollider>()) {
+        if (!box->enabled()) return false;
+        length = box->size().z;
+        halfWidth = 0.5f * box->size().x;
+    }
+    return true;
+}
+
+} // namespace
 
 void HazardSight::Refresh() const {
     GameObject* road = Road::instance ? Road::instance->gameObject() : nullptr;
@@ -17,30 +34,41 @@ void HazardSight::Refresh() const {
     m_road = road;
     m_lookedAt = now;
     m_hazards.clear();
+    const auto add = [this](const Component* c) {
+        // A barrier once hit, or a mine once taken, is switched off and no longer in the way.
+        if (!c->isActiveAndEnabled()) return;
+        Standing s;
+        s.position = c->transform()->position();
+        if (!Footprint(*c->gameObject(), s.length, s.halfWidth)) return;
+        m_hazards.push_back(s);
+    };
     for (const Obstacle* o : GameObject::FindObjectsOfType<Obstacle>())
-        m_hazards.push_back({o->transform()->position(), 1.0f});
-    for (const Hole* h : GameObject::FindObjectsOfType<Hole>())
-        m_hazards.push_back({h->transform()->position(), 2.0f * h->radio.x});
+        add(o);
     for (const MineItem* m : GameObject::FindObjectsOfType<MineItem>())
-        m_hazards.push_back({m->transform()->position(), 1.0f});
+        add(m);
 }
 
 bool HazardSight::NearestOnLane(int32_t lane, const Vector3& laneCentre, const Vector3& forward, float behind,
                                 float ahead, float& gap, float& speed) const {
-    bool found = traffic && traffic->NearestOnLane(lane, laneCentre, forward, behind, ahead, gap, speed);
+    return traffic && traffic->NearestOnLane(lane, laneCentre, forward, behind, ahead, gap, speed);
+}
+
+bool HazardSight::NearestStanding(int32_t, const Vector3& laneCentre, const Vector3& forward, float ahead,
+                                  float& gap) const {
     Refresh();
     const Vector3 along = Vector3(forward.x, 0.0f, forward.z).normalized();
-    if (along == Vector3::zero) return found;
+    if (along == Vector3::zero) return false;
     const Vector3 across(along.z, 0.0f, -along.x);
+    bool found = false;
     for (const Standing& h : m_hazards) {
         const Vector3 d = h.position - laneCentre;
         const float centre = Vector3::Dot(d, along);
         const float half = 0.5f * h.length;
         const float s = centre > half ? centre - half : (centre < -half ? centre + half : 0.0f);
-        if (s < -behind || s > ahead || Mathf::Abs(Vector3::Dot(d, across)) >= HALF_WIDTH) continue;
-        if (!found || Mathf::Abs(s) < Mathf::Abs(gap)) {
+        if (s < -half || s > ahead) continue;
+        if (Mathf::Abs(Vector3::Dot(d, across)) >= h.halfWidth + RIDER_HALF_WIDTH) continue;
+        if (!found || s < gap) {
             gap = s;
-            speed = 0.0f;
             found = true;
         }
     }

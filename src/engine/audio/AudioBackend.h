@@ -87,6 +87,9 @@ public:
         (void)sink;
         return false;
     }
+    /// False for a backend that only keeps time and never uses a buffer's samples: streams skip instead of
+    /// decoding for it.
+    virtual bool HearsSamples() const { return true; }
     /// Seconds from a voice starting to its first sample reaching the output, as the backend reports it.
     virtual double OutputLatency() const { return 0.0; }
 };

@@ -54,11 +54,16 @@ bool AudioPlayback::QueueOne(AudioSystem& system) {
     const int channels = m_stream->channels();
     std::vector<std::int16_t>& scratch = system.scratch();
     scratch.resize(STREAM_FRAMES * static_cast<std::size_t>(channels));
-    std::size_t got = m_stream->Read(scratch.data(), STREAM_FRAMES);
+    // A backend that only keeps time gets buffers of the right length whose samples nobody reads.
+    const bool decode = system.backend().HearsSamples();
+    const auto take = [&](std::int16_t* out, std::size_t frames) {
+        return decode ? m_stream->Read(out, frames) : m_stream->Skip(frames);
+    };
+    std::size_t got = take(scratch.data(), STREAM_FRAMES);
     while (got < STREAM_FRAMES && m_loop) {
         // A looping stream goes on from its start within the same buffer, so the seam has no gap.
         m_stream->Rewind();
-        const std::size_t more = m_stream->Read(scratch.data() + got * channels, STREAM_FRAMES - got);
+        const std::size_t more = take(scratch.data() + got * channels, STREAM_FRAMES - got);
         if (more == 0) break;
         got += more;
     }

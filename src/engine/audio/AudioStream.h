@@ -13,6 +13,9 @@ public:
     virtual ~AudioStream() = default;
     /// Up to `frames` frames into `out` (interleaved); fewer at the end, 0 once it has ended.
     virtual std::size_t Read(std::int16_t* out, std::size_t frames) = 0;
+    /// Moves on up to `frames` frames without handing them over; fewer at the end, 0 once it has ended. For
+    /// a backend that only keeps time, decoding what nobody hears would be most of a stream's cost.
+    virtual std::size_t Skip(std::size_t frames) = 0;
     /// Back to the start (a looping stream wraps with this).
     virtual void Rewind() = 0;
     virtual int channels() const = 0;

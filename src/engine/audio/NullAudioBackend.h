@@ -21,6 +21,7 @@ public:
 
     std::string_view Name() const override { return "null"; }
     int MixRate() const override { return MIX_RATE; }
+    bool HearsSamples() const override { return false; }
 
     AudioBufferId CreateBuffer(const std::int16_t* samples, std::size_t frames, int channels,
                                int frequency) override;

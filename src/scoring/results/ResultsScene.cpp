@@ -289,6 +289,7 @@ void ResultsScene::Build(Scene&, const StatsTimeline& timeline) {
     runCoins->gameObject()->SetName("MoneyText");
     ui->moneyText = runCoins->gameObject()->AddComponent<StatsUpdateText>();
     ui->moneyText->speed = timeline.moneySpeed;
+    ui->extraMoneyBySkull = timeline.extraMoneyBySkull;
     AtlasText* ghost = Figure("MoneyGhostText", panel, false, 0.62f, Mode::Right, TOP_LEFT, {384, -ROW_Y[2]});
     ghost->gameObject()->SetActive(false);
     ui->moneyGhostText = ghost;

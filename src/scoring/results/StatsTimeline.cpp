@@ -110,9 +110,12 @@ StatsTimeline StatsTimeline::Parse(std::string_view text, std::string_view fileN
         c.Fail("(file)", "is not valid JSON");
         return {};
     }
-    if (!c.Object(root, "", {"steps", "moneySpeed", "totalMoneySpeed"})) return {};
+    if (!c.Object(root, "", {"steps", "moneySpeed", "totalMoneySpeed", "extraMoneyBySkull"})) return {};
     c.Float(root, "", "moneySpeed", {0.0f, 1.0e6f, true}, t.moneySpeed);
     c.Float(root, "", "totalMoneySpeed", {0.0f, 1.0e6f, true}, t.totalMoneySpeed);
+    std::int64_t bonus = t.extraMoneyBySkull;
+    if (c.Int(root, "", "extraMoneyBySkull", 0, 100000, ContentChecker::IntWords::FromTo, bonus))
+        t.extraMoneyBySkull = static_cast<std::uint32_t>(bonus);
     const Json* steps = c.Field(root, "", "steps", "is missing");
     if (steps && (!steps->is_array() || steps->empty()))
         c.Fail("steps", "must be a list of steps, not empty");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,9 +28,10 @@ public:
         StatsUI::SkullStats skull = StatsUI::SkullStats::A;
     };
 
-    std::vector<Step> steps;        // in the order they run (by time; ties keep the file's order)
-    float moneySpeed = 500.0f;      // the run's coins count at this many a second
-    float totalMoneySpeed = 500.0f; // and the total coins
+    std::vector<Step> steps;               // in the order they run (by time; ties keep the file's order)
+    float moneySpeed = 500.0f;             // the run's coins count at this many a second
+    float totalMoneySpeed = 500.0f;        // and the total coins
+    std::uint32_t extraMoneyBySkull = 100; // coins paid for each goal the run met
 
     /// The timeline built into the game.
     static StatsTimeline BuiltIn();

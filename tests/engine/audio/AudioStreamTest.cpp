@@ -1,4 +1,5 @@
 #include "AudioFixture.h"
+#include "engine/audio/AudioStream.h"
 
 namespace zorbel::enginetest {
 namespace {
@@ -39,6 +40,23 @@ TEST_F(AudioStreamTest, AFrameLongerThanTheQueueIsCountedAsAnUnderrunAndPlayGoes
     EXPECT_TRUE(source->isPlaying());
     Frames(30);
     EXPECT_EQ(audio.stats().underruns, 1) << "frames of an ordinary length keep it fed";
+}
+
+TEST_F(AudioStreamTest, SkippingMovesOnAsReadingDoesAndStopsAtTheEnd) {
+    std::vector<std::int16_t> samples(20);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(i);
+    const std::unique_ptr<AudioStream> stream = AudioStream::FromMemory(samples, 2, 44100); // 10 frames
+    EXPECT_EQ(stream->Skip(3), 3u);
+    std::int16_t out[4] = {};
+    ASSERT_EQ(stream->Read(out, 2), 2u);
+    EXPECT_EQ(out[0], 6) << "reading goes on from the frame after the skip";
+    EXPECT_EQ(stream->Skip(10), 5u) << "only what is left";
+    EXPECT_EQ(stream->Skip(1), 0u);
+    EXPECT_EQ(stream->Read(out, 2), 0u);
+    stream->Rewind();
+    ASSERT_EQ(stream->Read(out, 1), 1u);
+    EXPECT_EQ(out[0], 0);
 }
 
 TEST_F(AudioStreamTest, AnOggFileThatCantBeReadIsRefusedWithItsReason) {

@@ -42,7 +42,7 @@ TEST_F(TimelineTest, StepsRunInTimeOrderAndTiesKeepTheFilesOrder) {
         {"at": 2, "step": "UpdatePerfect"},
         {"at": 1, "step": "OnExtraMoneyForSkull", "skull": "C"},
         {"at": 1, "step": "UpdateCoinSkull"},
-        {"at": 0.5, "step": "IncreaseMoneyText"}], "moneySpeed": 250})",
+        {"at": 0.5, "step": "IncreaseMoneyText"}], "moneySpeed": 250, "extraMoneyBySkull": 175})",
                                                  "results.json", errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     ASSERT_EQ(t.steps.size(), 4u);
@@ -53,6 +53,7 @@ TEST_F(TimelineTest, StepsRunInTimeOrderAndTiesKeepTheFilesOrder) {
     EXPECT_EQ(t.steps[3].step, "UpdatePerfect");
     EXPECT_FLOAT_EQ(t.moneySpeed, 250.0f);
     EXPECT_FLOAT_EQ(t.totalMoneySpeed, StatsTimeline::BuiltIn().totalMoneySpeed);
+    EXPECT_EQ(t.extraMoneyBySkull, 175u);
     EXPECT_FLOAT_EQ(t.length(), 2.0f);
 }
 
@@ -80,6 +81,8 @@ TEST_F(TimelineTest, EveryProblemIsNamedAndTheFileIsRefused) {
          "results.json: steps[0].when: unknown field"},
         {R"({"steps": [{"at": 1, "step": "UpdatePerfect"}], "moneySpeed": 0})",
          "results.json: moneySpeed: must be more than 0"},
+        {R"({"steps": [{"at": 1, "step": "UpdatePerfect"}], "extraMoneyBySkull": -5})",
+         "results.json: extraMoneyBySkull: must be from 0 to 100000"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
