@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "rider/Player.h"
 #include "rider/PlayerShield.h"
@@ -40,7 +41,14 @@ void PlayerLens::Update() {
 
 void PlayerLens::Show(Renderer* flare, float brightness) const {
     if (!flare) return;
-    const float k = fullBrightness > 0.0f ? Mathf::Clamp01(brightness / fullBrightness) : 1.0f;
+    float k = fullBrightness > 0.0f ? Mathf::Clamp01(brightness / fullBrightness) : 1.0f;
+    // A headlight flares only toward what it faces: seen from the chase camera behind, it would be a white
+    // halo round the rider.
+    if (const Camera* camera = Camera::main()) {
+        const Transform* at = flare->transform();
+        const Vector3 toCamera = (camera->transform()->position() - at->position()).normalized();
+        k *= Mathf::Clamp01(Vector3::Dot(at->forward(), toCamera));
+    }
     flare->material().SetMainColor(Color(color.r * k, color.g * k, color.b * k, color.a));
 }
 

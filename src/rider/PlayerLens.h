@@ -11,7 +11,7 @@ class PlayerShield;
 class Renderer;
 
 /// The headlight flares: two glows that idle softly, brighten with nitro and the throttle, and flare up on
-/// the side the rider steers to; both go dark when the rider dies.
+/// the side the rider steers to; both go dark when the rider dies. A flare shows only to a camera ahead of it.
 class PlayerLens : public Component {
 public:
     /// The left and right flares (their renderers' own colour is what brightens).

@@ -58,15 +58,15 @@ protected:
 
 TEST_F(GarageScriptsTest, AMotorcycleIsRefusedWithOneCoinTooFewAndBoughtWithEnough) {
     Prepare([] {
-        GamePrefs::SetSkulls(1);
-        GamePrefs::SetMoney(2999); // Ice Cream costs 3.000 and a skull
+        GamePrefs::SetSkulls(3);
+        GamePrefs::SetMoney(1499); // Ice Cream costs 1.500 and three skulls
     });
     GameRun run = Script(SCRIPTS / "garage-buy-motorcycle.ui");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     WithRecord([] {
         EXPECT_FALSE(GamePrefs::IsShipAvailable(PlayerMotocycle::IceCream));
-        EXPECT_EQ(GamePrefs::Money(), 2999u);
-        GamePrefs::SetMoney(3000);
+        EXPECT_EQ(GamePrefs::Money(), 1499u);
+        GamePrefs::SetMoney(1500);
     });
     run = Script(SCRIPTS / "garage-buy-motorcycle-enough.ui");
     EXPECT_EQ(run.exitCode, 0) << run.output;

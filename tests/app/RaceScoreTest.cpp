@@ -26,11 +26,12 @@ nlohmann::json LastLine(const std::string& output) {
 }
 
 // A whole race with powers in both slots: the autopilot collects, overtakes, builds combos and fires what it
-// carries, and the summary counts all of it.
+// carries, and the summary counts all of it. Not the first level: its light traffic, thinned further by the
+// powers, leaves too few vehicles for a combo.
 TEST(RaceScoreTest, TheAutopilotScoresAndFiresThePowersItCarries) {
     const auto dataDir = TestDataDir("zorbel-race-score");
     const GameRun run =
-        RunGameBinary("--headless --autopilot --json --unlock-all --level Desert01 --seed 2 --powers "
+        RunGameBinary("--headless --autopilot --json --unlock-all --level Desert03 --seed 2 --powers "
                       "UFO:3,GodHand:3 --data-dir '" +
                           dataDir.string() + "'",
                       false);

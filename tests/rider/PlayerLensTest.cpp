@@ -1,5 +1,6 @@
 #include "rider/PlayerLens.h"
 #include "RiderLookFixture.h"
+#include "engine/render/Camera.h"
 
 namespace zorbel::ridertest {
 namespace {
@@ -57,6 +58,26 @@ TEST_F(PlayerLensTest, TheFlaresIdleBrightenWithNitroAndThrottleAndFlareOnTheSid
     EXPECT_EQ(lens->LeftBrightness(), 0.0f);
     EXPECT_EQ(lens->RightBrightness(), 0.0f);
     EXPECT_EQ(right->material().color().r, 0.0f);
+}
+
+TEST_F(PlayerLensTest, TheFlaresShowToACameraAheadAndStayDarkToOneBehind) {
+    MakeLensRider();
+    GameObject* eye = GameObject::Create("Camera");
+    eye->AddComponent<Camera>();
+    const Vector3 lamp = left->transform()->position();
+    const Vector3 ahead = left->transform()->forward() * 10.0f;
+    const struct {
+        const char* where;
+        Vector3 at;
+        bool lit;
+    } cases[] = {{"ahead", lamp + ahead, true}, {"behind, as the race camera rides", lamp - ahead, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        eye->transform()->SetPosition(c.at);
+        player->SetSteer(-1.0f);
+        Frame();
+        EXPECT_EQ(left->material().color().r > 0.0f, c.lit);
+    }
 }
 
 } // namespace
