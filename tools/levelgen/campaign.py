@@ -34,7 +34,7 @@ NO_ENEMY_AI = {"Snow04"}
 # Levels whose traffic proved too thick for the autopilot on the validator's seeds: a lighter share of it.
 LIGHTER_TRAFFIC = {
     "Ocean03": 0.8, "City01": 0.75, "Snow02": 0.8, "Snow07": 0.7, "City06": 0.8, "City09": 0.8,
-    "CityNight03": 0.6, "CityNight06": 0.8, "CityNight09": 0.8,
+    "CityNight03": 0.6, "CityNight04": 0.75, "CityNight06": 0.8, "CityNight09": 0.8,
 }
 # Goals set from the validator's figures by tools/levelgen/tune-goals.py (name: {option: value}); they
 # replace the formulas below, which only serve a level that has not been measured yet.
