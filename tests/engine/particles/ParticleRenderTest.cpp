@@ -2,22 +2,11 @@
 
 #include "engine/particles/ParticleFixture.h"
 #include "engine/particles/ParticleSystemRenderer.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderFixture.h"
 
 namespace zorbel::enginetest {
 namespace {
-
-/// Keeps a copy of the last frame it was given, and counts draw calls as the headless backend does.
-class FrameCapture : public NullRenderBackend {
-public:
-    void Draw(const RenderFrame& frame) override {
-        NullRenderBackend::Draw(frame);
-        views = frame.views;
-    }
-    std::vector<RenderFrame::View> views;
-};
 
 class ParticleRenderTest : public RenderTest {
 protected:
@@ -166,7 +155,8 @@ TEST_F(ParticleRenderTest, AStoppedEmptySystemNobodyWatchesIsSetAsideUntilItPlay
 TEST_F(ParticleRenderTest, AStoppedEmptySystemThatPlaysAgainFitsItsBoxToTheNewParticles) {
     // Stopped and empty, a system stops refitting its box; playing again must start it afresh.
     MakeCamera();
-    ParticleSystem* system = Puff("Again", {0, 0, 20}, std::make_shared<Material>("Smoke", "ParticleAlpha"), 0);
+    ParticleSystem* system =
+        Puff("Again", {0, 0, 20}, std::make_shared<Material>("Smoke", "ParticleAlpha"), 0);
     system->main().simulationSpace = ParticleSystemSimulationSpace::World;
     system->main().startSpeed = 10.0f;
     system->emission().rateOverTime = 0.0f;

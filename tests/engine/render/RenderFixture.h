@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -24,6 +26,16 @@ inline std::shared_ptr<Mesh> SquareMesh(const Color& color = Color::white) {
     mesh->RecalculateNormals();
     return mesh;
 }
+
+/// Keeps a copy of the last frame it was given, and counts draw calls as the headless backend does.
+class FrameCapture : public NullRenderBackend {
+public:
+    void Draw(const RenderFrame& frame) override {
+        NullRenderBackend::Draw(frame);
+        views = frame.views;
+    }
+    std::vector<RenderFrame::View> views;
+};
 
 /// Writes "<object>.OnBecameVisible" / "<object>.OnBecameInvisible" into a shared list.
 class SeenRecorder : public Component {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,15 +8,6 @@
 
 namespace zorbel::enginetest {
 namespace {
-
-class FrameCapture : public NullRenderBackend {
-public:
-    void Draw(const RenderFrame& frame) override {
-        NullRenderBackend::Draw(frame);
-        views = frame.views;
-    }
-    std::vector<RenderFrame::View> views;
-};
 
 class SortingLayerTest : public RenderTest {
 protected:
