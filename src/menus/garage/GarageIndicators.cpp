@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/LevelManager.h"
 #include "menus/garage/Garage.h"
 #include "menus/garage/GarageTexts.h"
 #include "progress/GamePrefs.h"
@@ -40,8 +41,11 @@ void GarageIndicators::Update() {
     const std::string level = GamePrefs::SelectedLevel();
     if (!m_shownLevel || level != *m_shownLevel) {
         if (Text* t = nextLevel.Get()) {
-            t->SetText(level.empty() ? std::string() : FillGarageText(Say(GarageText::NextLevel), level));
-            t->gameObject()->SetActive(!level.empty());
+            // The player knows a level by its number, as the map and the pre-race page show it.
+            const int index = level.empty() ? -1 : LevelManager::GetLevelIndex(level);
+            t->SetText(index < 0 ? std::string()
+                                 : FillGarageText(Say(GarageText::NextLevel), std::to_string(index + 1)));
+            t->gameObject()->SetActive(index >= 0);
         }
         m_shownLevel = level;
     }

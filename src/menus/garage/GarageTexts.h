@@ -75,7 +75,7 @@ inline constexpr PageText GARAGE_TEXTS[] = {
     {"garage_no_coins_ok", "OK"},
     {"garage_power_slot", "POWER SLOT"},
     {"garage_spare_slot", "SPARE"},
-    {"garage_next_level", "NEXT: {0}"},
+    {"garage_next_level", "NEXT: LEVEL {0}"},
     {"garage_empty", "EMPTY"},
 };
 

@@ -63,7 +63,7 @@ TEST_F(PlayTest, ThePageNamesTheLevelPlayWillRaceAndNothingWhileNoneIsSelected) 
     GamePrefs::SetSelectedLevel("L1");
     Frame();
     EXPECT_TRUE(next->activeSelf());
-    EXPECT_EQ(next->GetComponent<Text>()->text(), "NEXT: L1");
+    EXPECT_EQ(next->GetComponent<Text>()->text(), "NEXT: LEVEL 2") << "L1 is the second level, by its number as the map shows it";
 }
 
 TEST_F(PlayTest, TheFirstRunStartsTheFirstLevelWithTheChoiceOfControls) {
